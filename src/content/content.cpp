@@ -1,0 +1,8 @@
+#include "content/content.h"
+
+namespace content {
+
+void RegisterContent() {
+}
+
+}  // namespace content

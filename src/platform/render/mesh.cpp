@@ -1,0 +1,35 @@
+#include "platform/render/mesh.h"
+
+namespace platform {
+
+void Mesh::RecalculateNormals() {
+  normals.assign(vertices.size(), Vec3());
+  for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    const Vec3 a = vertices[triangles[i]];
+    const Vec3 weighted = glm::cross(vertices[triangles[i + 1]] - a, vertices[triangles[i + 2]] - a);
+    for (std::size_t corner = i; corner < i + 3; ++corner) {
+      normals[triangles[corner]] += weighted;
+    }
+  }
+  for (Vec3& normal : normals) {
+    const float length = glm::length(normal);
+    normal = length > 0 ? normal / length : kUp;
+  }
+  ++revision;
+}
+
+void Mesh::RecalculateBounds() {
+  bounds = {};
+  for (const Vec3& vertex : vertices) {
+    bounds.Include(vertex);
+  }
+  ++revision;
+}
+
+std::shared_ptr<Mesh> Mesh::Clone() const {
+  auto copy = std::make_shared<Mesh>(*this);
+  copy->gpu = nullptr;
+  return copy;
+}
+
+}  // namespace platform

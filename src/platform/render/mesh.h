@@ -1,0 +1,34 @@
+// Triangles in memory. The renderer keeps its own copy and refreshes it when `revision` changes.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "platform/math/bounds.h"
+#include "platform/render/texture.h"
+
+namespace platform {
+
+struct Mesh : Asset {
+  std::vector<Vec3> vertices;
+  std::vector<Vec3> normals;
+  std::vector<Vec2> uvs;        ///< Empty, or one for each vertex.
+  std::vector<Color32> colors;  ///< Empty, or one for each vertex; they tint the material.
+  /// Three indices a triangle. Its front is where cross(b - a, c - a) points: clockwise on screen.
+  std::vector<std::uint32_t> triangles;
+  Bounds bounds;
+  int revision = 0;  ///< Raised by both recalculations; raise it after any other change.
+  mutable std::shared_ptr<GpuData> gpu;
+
+  /// Smooth across shared vertices, weighted by area.
+  void RecalculateNormals();
+  void RecalculateBounds();
+  int TriangleCount() const { return static_cast<int>(triangles.size() / 3); }
+  /// A copy that can be changed without touching this one.
+  std::shared_ptr<Mesh> Clone() const;
+};
+
+using MeshPtr = std::shared_ptr<Mesh>;
+
+}  // namespace platform
