@@ -1,0 +1,40 @@
+// Gravity, and questions about what is where.
+#pragma once
+
+#include <optional>
+#include <vector>
+
+#include "platform/physics/collider.h"
+#include "platform/physics/rigidbody.h"
+
+namespace platform {
+
+struct RaycastHit {
+  Vec3 point;
+  Vec3 normal;
+  float distance = 0;
+  Ref<Collider> collider;
+  Ref<Rigidbody> rigidbody;  ///< Empty for scenery.
+};
+
+/// Which solid colliders a query sees. Queries never see triggers.
+struct QueryFilter {
+  unsigned layerMask = ~0u;  ///< One bit for each `GameObject::layer`.
+  Ref<Rigidbody> ignore;
+  bool scenery = true;
+  bool bodies = true;
+};
+
+struct Physics {
+  static constexpr Vec3 kGravity{0, -9.81f, 0};
+
+  /// The nearest hit. A ray that starts inside a box or a hull does not hit it.
+  static std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                           const QueryFilter& filter = {});
+  static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius,
+                                                  const QueryFilter& filter = {});
+  static std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 size, Quat rotation = {},
+                                               const QueryFilter& filter = {});
+};
+
+}  // namespace platform
