@@ -1,0 +1,20 @@
+// The glare around a bright light, drawn facing the camera.
+#pragma once
+
+#include "platform/math/color.h"
+#include "platform/render/listed.h"
+
+namespace platform {
+
+class LensFlare : public Listed<LensFlare> {
+ public:
+  Color color = kWhite;
+  float brightness = 1;  ///< Scales its size and strength; 0 shows nothing.
+  float size = 0.8f;     ///< Metres across at brightness 1.
+  /// Seen only from the side that the object faces, as a car's lamp is.
+  bool oneSided = false;
+  /// The sun's: infinitely far behind the object's forward axis, with ghosts across the screen.
+  bool directional = false;
+};
+
+}  // namespace platform
