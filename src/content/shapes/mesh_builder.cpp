@@ -109,7 +109,8 @@ MeshBuilder& MeshBuilder::Polygon(const Path& corners) {
     return *this;
   }
   normal = glm::normalize(normal);
-  const Vec3 right = glm::normalize(glm::cross(normal, std::abs(normal.y) > 0.99f ? kForward : kUp));
+  const Vec3 right =
+      glm::normalize(glm::cross(normal, std::abs(normal.y) > 0.99f ? kForward : kUp));
   const Vec3 up = glm::cross(right, normal);
   Outline flat;
   Bounds extent;
@@ -129,7 +130,7 @@ MeshBuilder& MeshBuilder::Polygon(const Path& corners) {
 
 MeshBuilder& MeshBuilder::Disc(Vec3 center, float radius, int sides) {
   Path corners;
-  for (const Vec2 point : EllipseOutline({}, Vec2(radius), sides)) {
+  for (const Vec2& point : EllipseOutline({}, Vec2(radius), sides)) {
     corners.push_back(center + Vec3(point.x, 0, -point.y));
   }
   return Polygon(corners);

@@ -72,7 +72,8 @@ class MeshBuilder {
   MeshBuilder& Block(Vec3 base, Vec3 size) {
     return Taper(base, {size.x, size.z}, {size.x, size.z}, size.y);
   }
-  /// A block whose top has another size, and may be shifted along x and z: roofs, plinths, pyramids.
+  /// A block whose top has another size, and may be shifted along x and z: roofs, plinths,
+  /// pyramids.
   MeshBuilder& Taper(Vec3 base, Vec2 bottomSize, Vec2 topSize, float height, Vec2 topShift = {});
   MeshBuilder& BevelBox(Vec3 center, Vec3 size, float bevel);
   /// A ramp that rises towards +z.
@@ -86,7 +87,8 @@ class MeshBuilder {
   }
   MeshBuilder& Ellipsoid(Vec3 center, Vec3 radii, int sides = 12);
   /// A ring lying level.
-  MeshBuilder& Torus(Vec3 center, float radius, float tubeRadius, int sides = 16, int tubeSides = 6);
+  MeshBuilder& Torus(Vec3 center, float radius, float tubeRadius, int sides = 16,
+                     int tubeSides = 6);
   /// A round rod between two points.
   MeshBuilder& Rod(Vec3 from, Vec3 to, float radius, int sides = 8);
   /// A bar of that width and height between two points.

@@ -22,7 +22,8 @@ MeshBuilder& MeshBuilder::Box(Vec3 center, Vec3 size) {
 
 MeshBuilder& MeshBuilder::Taper(Vec3 base, Vec2 bottomSize, Vec2 topSize, float height,
                                 Vec2 topShift) {
-  constexpr std::array<Vec2, 4> kCorners{{{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
+  constexpr std::array<Vec2, 4> kCorners{
+      {{-0.5f, -0.5f}, {0.5f, -0.5f}, {0.5f, 0.5f}, {-0.5f, 0.5f}}};
   std::array<Vec3, 4> low;
   std::array<Vec3, 4> high;
   for (int i = 0; i < 4; ++i) {
@@ -45,7 +46,7 @@ MeshBuilder& MeshBuilder::BevelBox(Vec3 center, Vec3 size, float bevel) {
                        {reach.x, -inner.y},  {inner.x, -reach.y}, {-inner.x, -reach.y},
                        {-reach.x, -inner.y}, {-reach.x, inner.y}};
     Path points;
-    for (const Vec2 point : ring) {
+    for (const Vec2& point : ring) {
       points.push_back(center + Vec3(point, z));
     }
     return points;

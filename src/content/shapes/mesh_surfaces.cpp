@@ -35,7 +35,7 @@ class FaceNormals {
   /// The sum over those faces at a grid point that meet `face` without a crease.
   Vec3 Around(int row, int column, Vec3 face, float creaseCosine) const {
     Vec3 sum;
-    for (const Vec3 other :
+    for (const Vec3& other :
          {Of(row - 1, column - 1), Of(row - 1, column), Of(row, column - 1), Of(row, column)}) {
       // The face diagonally opposite bends both ways at once, so it gets some slack.
       if (glm::dot(other, face) >= std::min(creaseCosine, creaseCosine * std::abs(creaseCosine))) {
@@ -73,7 +73,8 @@ void MeshBuilder::Skin(const std::vector<Path>& sections, bool closed) {
       columns, [&](int i) { return glm::distance(at(rows / 2, i), at(rows / 2, i + 1)); });
   const std::vector<float> along = RunningLength(rows, [&](int i) {
     return (glm::distance(at(i, 0), at(i + 1, 0)) +
-            glm::distance(at(i, points / 2), at(i + 1, points / 2))) / 2;
+            glm::distance(at(i, points / 2), at(i + 1, points / 2))) /
+           2;
   });
 
   // Faces that agree on the normal at a grid point share its vertex.
@@ -125,9 +126,9 @@ MeshBuilder& MeshBuilder::Loft(const std::vector<Path>& sections, LoftOptions op
 MeshBuilder& MeshBuilder::Lathe(Vec3 base, const Outline& profile, int sides) {
   const Outline circle = EllipseOutline({}, Vec2(1), sides);
   std::vector<Path> rings;
-  for (const Vec2 point : profile) {
+  for (const Vec2& point : profile) {
     Path& ring = rings.emplace_back();
-    for (const Vec2 spoke : circle) {
+    for (const Vec2& spoke : circle) {
       ring.push_back(base + Vec3(spoke.x * point.x, point.y, spoke.y * point.x));
     }
   }
@@ -164,10 +165,10 @@ MeshBuilder& MeshBuilder::Sweep(const Outline& profile, const Path& path, LoftOp
     const Vec3 forward = Normalized(in + Normalized(path[after + 1] - path[after]));
     const Vec3 right = Normalized(glm::cross(kUp, forward));
     const Vec3 up = glm::cross(forward, right);
-    const float mitre =
-        1 / std::max(glm::dot(Normalized(Flat(in)), Normalized(Flat(forward))), kSharpestMitreCosine);
+    const float mitre = 1 / std::max(glm::dot(Normalized(Flat(in)), Normalized(Flat(forward))),
+                                     kSharpestMitreCosine);
     Path& section = sections.emplace_back();
-    for (const Vec2 point : profile) {
+    for (const Vec2& point : profile) {
       section.push_back(path[i] + right * point.x * mitre + up * point.y);
     }
   }

@@ -7,7 +7,9 @@ namespace content {
 namespace {
 
 /// Twice the triangle's signed area.
-float Turn(Vec2 a, Vec2 b, Vec2 c) { return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x); }
+float Turn(Vec2 a, Vec2 b, Vec2 c) {
+  return (b.x - a.x) * (c.y - a.y) - (b.y - a.y) * (c.x - a.x);
+}
 
 /// Whether the corner can be cut off without covering any of the `remaining` points.
 bool IsEar(const Outline& outline, const std::vector<int>& remaining, std::array<int, 3> corner,
@@ -45,7 +47,9 @@ Outline EllipseOutline(Vec2 center, Vec2 radii, int sides) {
   return outline;
 }
 
-Outline RectOutline(Vec2 min, Vec2 max) { return {min, {max.x, min.y}, max, {min.x, max.y}}; }
+Outline RectOutline(Vec2 min, Vec2 max) {
+  return {min, {max.x, min.y}, max, {min.x, max.y}};
+}
 
 Outline StarOutline(Vec2 center, float outerRadius, float innerRadius, int points) {
   Outline outline;

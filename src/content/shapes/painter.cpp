@@ -11,7 +11,7 @@ constexpr int kScanlinesPerPixel = 4;
 void FindCrossings(const Outline& corners, float y, std::vector<float>& crossings) {
   crossings.clear();
   Vec2 from = corners.back();
-  for (const Vec2 to : corners) {
+  for (const Vec2& to : corners) {
     if ((from.y <= y) != (to.y <= y)) {
       crossings.push_back(Mix(from.x, to.x, (y - from.y) / (to.y - from.y)));
     }
@@ -32,7 +32,8 @@ Brush Brush::Linear(Vec2 from, Color fromColor, Vec2 to, Color toColor) {
 }
 
 Brush Brush::Radial(Vec2 center, float radius, Color inner, Color outer) {
-  return [=](Vec2 position) { return Lerp(inner, outer, glm::distance(position, center) / radius); };
+  return
+      [=](Vec2 position) { return Lerp(inner, outer, glm::distance(position, center) / radius); };
 }
 
 Painter::Painter(int width, int height, Color background)
@@ -123,7 +124,7 @@ Painter& Painter::Polygon(const Outline& corners, const Brush& brush) {
   }
   Outline pixels;
   Bounds extent;
-  for (const Vec2 corner : corners) {
+  for (const Vec2& corner : corners) {
     pixels.push_back(ToPixels(corner));
     extent.Include(Vec3(pixels.back(), 0));
   }

@@ -42,7 +42,8 @@ class Painter {
   Painter& Polyline(const Outline& points, float width, const Brush& brush);
   Painter& Polygon(const Outline& corners, const Brush& brush);
   /// Fills where `distance`, the signed distance to a shape's edge, is negative.
-  Painter& Shape(Vec2 min, Vec2 max, const std::function<float(Vec2)>& distance, const Brush& brush);
+  Painter& Shape(Vec2 min, Vec2 max, const std::function<float(Vec2)>& distance,
+                 const Brush& brush);
   /// Lightens and darkens by up to `amount`, in blotches of which `cells` fit across. It tiles.
   Painter& Mottle(float amount, int cells, int octaves = 1, std::uint32_t seed = 1);
 

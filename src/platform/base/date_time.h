@@ -23,7 +23,7 @@ struct DateTime {
   /// ISO 8601 with the offset, and a fraction without trailing zeros.
   std::string ToIso() const;
   std::chrono::local_days Day() const { return std::chrono::floor<std::chrono::days>(local); }
-  std::chrono::year_month_day Date() const { return {Day()}; }
+  std::chrono::year_month_day Date() const { return std::chrono::year_month_day(Day()); }
   /// Midnight at the start of this day.
   DateTime StartOfDay() const { return {Day(), utcOffset}; }
   DateTime PlusSeconds(double seconds) const;

@@ -28,16 +28,43 @@ TEST(MeshBuilder, SolidsAreClosedAndFaceOutwardsEvenWhenMirrored) {
     float volume;
     std::function<void(MeshBuilder&)> draw;
   } cases[] = {
-      {"box", 6, [](MeshBuilder& b) { b.Box({3, 4, 5}, {1, 2, 3}); }},
-      {"bevel", 7.88f, [](MeshBuilder& b) { b.BevelBox({3, 4, 5}, Vec3(2), 0.1f); }},
-      {"wedge", 3, [](MeshBuilder& b) { b.Wedge({3, 0, 5}, {1, 2, 3}); }},
-      {"cone", kPi, [](MeshBuilder& b) { b.Cone({3, 4, 5}, 1, 3, 64); }},
-      {"ellipsoid", 8 * kPi, [](MeshBuilder& b) { b.Ellipsoid({3, 4, 5}, {1, 2, 3}, 64); }},
-      {"torus", kPi * kPi, [](MeshBuilder& b) { b.Torus({3, 4, 5}, 2, 0.5f, 64, 64); }},
-      {"rod", 5 * kPi, [](MeshBuilder& b) { b.Rod({1, 0, 0}, {4, 4, 0}, 1, 64); }},
-      {"upright beam", 4, [](MeshBuilder& b) { b.Beam({1, 0, 0}, {1, 2, 0}, {1, 2}); }},
+      {"box", 6,
+       [](MeshBuilder& b) {
+         b.Box({3, 4, 5}, {1, 2, 3});
+       }},
+      {"bevel", 7.88f,
+       [](MeshBuilder& b) {
+         b.BevelBox({3, 4, 5}, Vec3(2), 0.1f);
+       }},
+      {"wedge", 3,
+       [](MeshBuilder& b) {
+         b.Wedge({3, 0, 5}, {1, 2, 3});
+       }},
+      {"cone", kPi,
+       [](MeshBuilder& b) {
+         b.Cone({3, 4, 5}, 1, 3, 64);
+       }},
+      {"ellipsoid", 8 * kPi,
+       [](MeshBuilder& b) {
+         b.Ellipsoid({3, 4, 5}, {1, 2, 3}, 64);
+       }},
+      {"torus", kPi * kPi,
+       [](MeshBuilder& b) {
+         b.Torus({3, 4, 5}, 2, 0.5f, 64, 64);
+       }},
+      {"rod", 5 * kPi,
+       [](MeshBuilder& b) {
+         b.Rod({1, 0, 0}, {4, 4, 0}, 1, 64);
+       }},
+      {"upright beam", 4,
+       [](MeshBuilder& b) {
+         b.Beam({1, 0, 0}, {1, 2, 0}, {1, 2});
+       }},
       {"extrusion", 6, [&](MeshBuilder& b) { b.Extrude(ell, 1, 3); }},
-      {"prism", 6, [&](MeshBuilder& b) { b.Prism({ell.rbegin(), ell.rend()}, 1, 3); }},
+      {"prism", 6,
+       [&](MeshBuilder& b) {
+         b.Prism({ell.rbegin(), ell.rend()}, 1, 3);
+       }},
       {"mitred sweep", 40,
        [&](MeshBuilder& b) {
          b.Sweep(square, {{0, 0, 0}, {0, 0, 5}, {5, 0, 5}}, {.closed = true, .capped = true});
