@@ -33,7 +33,7 @@ class Component : public Object {
   /// Runs `routine` at once up to its first wait. It ends when this object is hidden or this
   /// component is destroyed; on a hidden object it does not start.
   TaskHandle StartRoutine(Routine routine);
-  void StopAllRoutines();
+  void StopAllRoutines() { ++routineEpoch_; }
 
   /// Delayed calls, in game time unless named real. They survive hiding and die with the component.
   TaskHandle CallAfter(float seconds, std::function<void()> call);
@@ -72,11 +72,13 @@ class Component : public Object {
  private:
   friend class GameObject;
   friend class Lifecycle;
+  friend class Scheduler;
 
   enum Step : std::uint8_t { kFixedStep = 1, kFrameStep = 2, kLateStep = 4 };
 
   GameObject* gameObject_ = nullptr;
-  std::uint64_t serial_ = 0;  ///< Order of building, which is the order of every step.
+  std::uint64_t serial_ = 0;        ///< Order of building, which is the order of every step.
+  std::uint32_t routineEpoch_ = 0;  ///< Raised to end every routine started before.
   std::uint8_t idleSteps_ = 0;
   std::uint8_t listedSteps_ = 0;
   bool enabled_ = true;

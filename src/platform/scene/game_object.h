@@ -124,7 +124,6 @@ class GameObject final : public Object {
   bool activeInHierarchy_ = true;
   bool persistent_ = false;
   bool resourceRoot_ = false;
-  bool destroyed_ = false;
 };
 
 /// Removes the object and all below it at the end of the frame, or after `seconds` of game time.
