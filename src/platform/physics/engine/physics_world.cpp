@@ -1,0 +1,309 @@
+#include "platform/physics/engine/physics_world.h"
+
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+
+#include "platform/physics/engine/wheel_solver.h"
+#include "platform/scene/time.h"
+
+namespace platform {
+namespace {
+
+constexpr int kMinSubSteps = 2;
+constexpr int kMaxSubSteps = 10;
+constexpr float kSubStepTravel = 0.45f;  ///< Metres; less than half a car's hull in any direction.
+constexpr float kKinematicSlack = 2;     ///< Metres it may move before the broad phase is told.
+constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
+
+/// Gives each new contact the friction and bounce of its two colliders, and keeps a hull that
+/// slides over a mesh from catching on the seams between triangles.
+bool AdjustContact(btManifoldPoint& contact, const btCollisionObjectWrapper* a, int, int childA,
+                   const btCollisionObjectWrapper* b, int, int childB) {
+  static const PhysicsMaterial kDefault;
+  const auto materialOf = [](const btCollisionObjectWrapper* side, int child) -> const auto& {
+    const PhysicsMaterialPtr& own = ColliderOf(*side->getCollisionObject(), child).owner.material;
+    return own ? *own : kDefault;
+  };
+  const PhysicsMaterial& first = materialOf(a, childA);
+  const PhysicsMaterial& second = materialOf(b, childB);
+  contact.m_combinedFriction = first.friction * second.friction;
+  contact.m_combinedRestitution = std::max(first.bounciness, second.bounciness);
+
+  if (b->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+    btVector3 face;
+    static_cast<const btTriangleShape*>(b->getCollisionShape())->calcNormal(face);
+    face = b->getWorldTransform().getBasis() * face;
+    const btVector3 toBody =
+        a->getCollisionObject()->getWorldTransform().getOrigin() - contact.m_positionWorldOnB;
+    face *= face.dot(toBody) < 0 ? -1 : 1;
+    // The edge of a steep face is a real edge: a kerb, or the end of a wall.
+    if (face.y() > 0.6f || face.dot(contact.m_normalWorldOnB) > 0.7f) {
+      contact.m_normalWorldOnB = face;
+    }
+  }
+  return true;
+}
+
+}  // namespace
+
+void PhysicsWorld::Dynamics::updateAabbs() {
+  for (int i = 0; i < m_collisionObjects.size(); ++i) {
+    btCollisionObject* object = m_collisionObjects[i];
+    if (!object->isKinematicObject()) {
+      if (object->isActive()) {
+        updateSingleAabb(object);
+      }
+      continue;
+    }
+    btVector3 low;
+    btVector3 high;
+    object->getCollisionShape()->getAabb(object->getWorldTransform(), low, high);
+    btBroadphaseProxy* proxy = object->getBroadphaseHandle();
+    const btDbvtVolume known = btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax);
+    if (!known.Contain(btDbvtVolume::FromMM(low, high))) {
+      const btVector3 slack(kKinematicSlack, kKinematicSlack, kKinematicSlack);
+      getBroadphase()->setAabb(proxy, low - slack, high + slack, getDispatcher());
+    }
+  }
+}
+
+PhysicsWorld::PhysicsWorld() {
+  dynamics_.setGravity(btVector3(0, 0, 0));  // Each body applies its own, ahead of its tyres.
+  broadphase_.m_fupdates = 0;                // Rebalance one leaf of the scenery a step, not 1 %.
+  gContactAddedCallback = AdjustContact;
+}
+
+void PhysicsWorld::Queue(ColliderNative& collider) {
+  if (!std::exchange(collider.queued, true)) {
+    queue_.push_back(collider.owner);
+  }
+}
+
+void PhysicsWorld::Remove(ColliderNative& collider) {
+  if (BodyNative* body = std::exchange(collider.body, nullptr)) {
+    std::erase(body->parts, &collider);
+    body->assembled = false;
+  }
+  if (btBroadphaseProxy* proxy = collider.object.getBroadphaseHandle()) {
+    broadphase_.destroyProxy(proxy, &dispatcher_);
+    collider.object.setBroadphaseHandle(nullptr);
+    sceneryChanged_ = true;
+  }
+  triggers_.Remove(collider);
+}
+
+void PhysicsWorld::Add(BodyNative& body) {
+  bodies_.push_back(&body);
+  body.assembled = false;
+  // A body may be added to something that was scenery until now.
+  for (const Ref<Collider>& collider : body.owner.gameObject().GetAllInChildren<Collider>()) {
+    Queue(collider->Native());
+  }
+}
+
+void PhysicsWorld::Remove(BodyNative& body) {
+  Leave(body);
+  std::erase(bodies_, &body);
+  triggers_.Forget(body);
+  for (ColliderNative* part : std::exchange(body.parts, {})) {
+    part->body = nullptr;
+    Queue(*part);
+  }
+}
+
+void PhysicsWorld::Remove(ConfigurableJoint& joint) {
+  Release(joint);
+  std::erase(joints_, &joint);
+}
+
+void PhysicsWorld::Release(ConfigurableJoint& joint) {
+  if (const auto constraint = std::move(joint.Native().constraint)) {
+    dynamics_.removeConstraint(constraint.get());
+  }
+}
+
+void PhysicsWorld::Enter(BodyNative& body) {
+  Leave(body);
+  body.Assemble();
+  dynamics_.addRigidBody(&body.body,
+                         body.Dynamic() ? kDynamicGroup : btBroadphaseProxy::KinematicFilter,
+                         body.Dynamic() ? btBroadphaseProxy::AllFilter : kDynamicGroup);
+  body.inWorld = true;
+}
+
+void PhysicsWorld::Leave(BodyNative& body) {
+  if (!std::exchange(body.inWorld, false)) {
+    return;
+  }
+  for (ConfigurableJoint* joint : joints_) {
+    const auto& held = joint->Native().constraint;
+    if (held && (&held->getRigidBodyA() == &body.body || &held->getRigidBodyB() == &body.body)) {
+      Release(*joint);
+    }
+  }
+  dynamics_.removeRigidBody(&body.body);
+  sceneryChanged_ = true;
+}
+
+void PhysicsWorld::Place(ColliderNative& collider) {
+  const Collider& owner = collider.owner;
+  const Ref<Rigidbody> carrier = owner.gameObject().GetInParents<Rigidbody>();
+  BodyNative* body = !owner.isTrigger && carrier && carrier->Running() ? &carrier->Native() : nullptr;
+  // A trigger that only moves keeps track of who is inside it.
+  if (!owner.isTrigger || !collider.triggerLeaf) {
+    Remove(collider);
+  }
+  collider.EnsureShape(owner.isTrigger || (body && body->Dynamic()));
+  if (!collider.geometry->shape) {
+    Remove(collider);
+    return;
+  }
+  if (body) {
+    collider.body = body;
+    body->parts.push_back(&collider);
+    body->assembled = false;
+    return;
+  }
+
+  const Pose pose = owner.transform().GetPose();
+  collider.object.setCollisionShape(collider.geometry->shape.get());
+  collider.object.setWorldTransform(
+      ToBullet({pose.position + pose.rotation * collider.geometry->center, pose.rotation}));
+  if (owner.isTrigger) {
+    triggers_.Place(collider);
+  } else {
+    PlaceScenery(collider);
+  }
+}
+
+void PhysicsWorld::PlaceScenery(ColliderNative& collider) {
+  btCollisionObject& object = collider.object;
+  object.setUserPointer(&collider);
+  object.forceActivationState(ISLAND_SLEEPING);
+  btVector3 low;
+  btVector3 high;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+  object.setBroadphaseHandle(
+      broadphase_.createProxy(low, high, object.getCollisionShape()->getShapeType(), &object,
+                              btBroadphaseProxy::StaticFilter, kDynamicGroup, &dispatcher_));
+}
+
+void PhysicsWorld::Flush() {
+  for (const Ref<Collider>& collider : std::exchange(queue_, {})) {
+    if (collider) {
+      collider->Native().queued = false;
+      if (collider->Running()) {
+        Place(collider->Native());
+      }
+    }
+  }
+  for (BodyNative* body : bodies_) {
+    body->Sync();
+    if (!body->assembled) {
+      Enter(*body);
+    }
+  }
+}
+
+void PhysicsWorld::BeforeSteps() {
+  for (BodyNative* body : bodies_) {
+    if (body->Dynamic() || !body->inWorld) {
+      continue;
+    }
+    if (body->MeasureMotion(frameSeconds_)) {
+      body->movedInSteps = false;
+    } else if (!body->movedInSteps) {
+      body->Halt();
+    }
+  }
+}
+
+int PhysicsWorld::SubStepCount() const {
+  float fastest = 0;
+  for (const BodyNative* body : bodies_) {
+    if (body->Dynamic()) {
+      fastest = std::max(fastest, body->body.getLinearVelocity().length());
+    }
+  }
+  const float wanted = std::ceil(fastest * Time::kFixedStep / kSubStepTravel);
+  return static_cast<int>(Clamp(wanted, kMinSubSteps, kMaxSubSteps));
+}
+
+void PhysicsWorld::Step() {
+  Flush();
+  for (ConfigurableJoint* joint : joints_) {
+    if (!joint->Native().constraint) {
+      BuildConstraint(*joint);
+      if (joint->Native().constraint) {
+        dynamics_.addConstraint(joint->Native().constraint.get(), true);
+      }
+    }
+  }
+  for (BodyNative* body : bodies_) {
+    if (body->Dynamic()) {
+      body->previous = body->GetPose();
+      WheelSolver::BeginStep(*body);
+      if (sceneryChanged_) {
+        body->body.activate();  // What it sleeps on may have gone.
+      }
+    } else if (body->MeasureMotion(Time::kFixedStep)) {
+      body->movedInSteps = true;
+    } else if (std::exchange(body->movedInSteps, false)) {
+      body->Halt();
+    }
+  }
+  sceneryChanged_ = false;
+
+  const int subSteps = SubStepCount();
+  for (int i = 0; i < subSteps; ++i) {
+    SubStep(Time::kFixedStep / static_cast<float>(subSteps));
+  }
+  for (BodyNative* body : bodies_) {
+    body->force = {};
+    body->torque = {};
+  }
+  contacts_.Report();
+  triggers_.Report();
+}
+
+void PhysicsWorld::SubStep(float seconds) {
+  for (BodyNative* body : bodies_) {
+    if (body->Dynamic() && body->body.isActive()) {
+      body->Accelerate(seconds);
+      if (!body->wheels.empty()) {
+        WheelSolver(*this, *body, seconds).Solve();
+      }
+    }
+    body->approachVelocity = FromBullet(body->body.getLinearVelocity());
+  }
+  dynamics_.stepSimulation(seconds, 0);
+  contacts_.Gather(dispatcher_);
+  for (BodyNative* body : bodies_) {
+    if (body->Dynamic()) {
+      triggers_.Gather(*body);
+    }
+  }
+}
+
+void PhysicsWorld::AfterSteps() {
+  frameSeconds_ = Time::Delta();
+  const float fraction = Time::StepFraction();
+  showingPoses_ = true;
+  for (BodyNative* body : bodies_) {
+    if (!body->Dynamic() || !body->inWorld) {
+      continue;
+    }
+    body->Sync();
+    const bool asleep = !body->body.isActive();
+    if (std::exchange(body->shownAsleep, asleep) && asleep) {
+      continue;
+    }
+    const Pose now = body->GetPose();
+    Transform& transform = body->owner.transform();
+    transform.SetPose(Mix(body->previous.position, now.position, fraction),
+                      glm::normalize(Mix(body->previous.rotation, now.rotation, fraction)));
+    transform.Matrix();  // Only a pose that has been read reports its next change.
+  }
+  showingPoses_ = false;
+}
+
+}  // namespace platform

@@ -1,0 +1,103 @@
+#include "platform/physics/engine/trigger_tracker.h"
+
+#include "platform/physics/engine/contact_tracker.h"
+
+namespace platform {
+namespace {
+
+btDbvtVolume VolumeOf(const btCollisionObject& object) {
+  btVector3 low;
+  btVector3 high;
+  object.getCollisionShape()->getAabb(object.getWorldTransform(), low, high);
+  return btDbvtVolume::FromMM(low, high);
+}
+
+}  // namespace
+
+void TriggerTracker::Place(ColliderNative& trigger) {
+  btDbvtVolume volume = VolumeOf(trigger.object);
+  if (trigger.triggerLeaf) {
+    tree_.update(trigger.triggerLeaf, volume);
+  } else {
+    trigger.triggerLeaf = tree_.insert(volume, &trigger);
+  }
+}
+
+void TriggerTracker::Remove(ColliderNative& trigger) {
+  if (trigger.triggerLeaf) {
+    tree_.remove(std::exchange(trigger.triggerLeaf, nullptr));
+    std::erase_if(overlaps_, [&](const Overlap& overlap) { return overlap.trigger == &trigger; });
+  }
+}
+
+void TriggerTracker::Forget(const BodyNative& body) {
+  std::erase_if(overlaps_, [&](const Overlap& overlap) { return overlap.body == &body; });
+}
+
+void TriggerTracker::Gather(const BodyNative& body) {
+  struct Visitor : btDbvt::ICollide {
+    TriggerTracker& tracker;
+    const BodyNative& body;
+
+    Visitor(TriggerTracker& owner, const BodyNative& visited) : tracker(owner), body(visited) {}
+    void Process(const btDbvtNode* leaf) override {
+      tracker.Test(*static_cast<const ColliderNative*>(leaf->data), body);
+    }
+  } visitor(*this, body);
+  tree_.collideTV(tree_.m_root, VolumeOf(body.body), visitor);
+}
+
+void TriggerTracker::Test(const ColliderNative& trigger, const BodyNative& body) {
+  const auto known = std::ranges::find_if(overlaps_, [&](const Overlap& overlap) {
+    return overlap.trigger == &trigger && overlap.body == &body;
+  });
+  if ((known != overlaps_.end() && known->seen) ||
+      trigger.owner.transform().IsWithin(body.owner.transform())) {
+    return;
+  }
+  for (const ColliderNative* part : body.parts) {
+    if (!ConvexOverlap(*trigger.geometry->shape, trigger.WorldTransform(), *part->geometry->shape,
+                       part->WorldTransform())) {
+      continue;
+    }
+    if (known != overlaps_.end()) {
+      known->seen = true;
+    } else {
+      overlaps_.push_back({&trigger, &body, part->owner});
+    }
+    return;
+  }
+}
+
+void TriggerTracker::Report() {
+  struct Event {
+    Ref<Collider> trigger;
+    Ref<Collider> part;
+    void (Component::*callback)(Collider&);
+  };
+  std::vector<Event> events;
+  for (Overlap& overlap : overlaps_) {
+    if (!std::exchange(overlap.reported, true)) {
+      events.push_back({overlap.trigger->owner, overlap.part, &Component::OnTriggerEnter});
+    }
+  }
+  for (const Overlap& overlap : overlaps_) {
+    if (!overlap.seen) {
+      events.push_back({overlap.trigger->owner, overlap.part, &Component::OnTriggerExit});
+    }
+  }
+  std::erase_if(overlaps_, [](const Overlap& overlap) { return !overlap.seen; });
+  for (Overlap& overlap : overlaps_) {
+    overlap.seen = false;
+  }
+
+  for (const Event& event : events) {
+    // An earlier callback may have hidden either side.
+    if (event.trigger && event.trigger->Running() && event.part && event.part->Running()) {
+      NotifyAround(event.part, [&](Component& each) { (each.*event.callback)(*event.trigger); });
+      NotifyAround(event.trigger, [&](Component& each) { (each.*event.callback)(*event.part); });
+    }
+  }
+}
+
+}  // namespace platform

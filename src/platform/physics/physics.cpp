@@ -1,0 +1,187 @@
+#include "platform/physics/physics.h"
+
+#include <BulletCollision/CollisionShapes/btTriangleShape.h>
+#include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+
+#include "platform/physics/engine/physics_world.h"
+
+namespace platform {
+namespace {
+
+/// Calls `visit` with each of the proxy's colliders that the filter lets through.
+template <class Visit>
+void ForEachCollider(const btBroadphaseProxy& proxy, const QueryFilter& filter, bool dynamicBodies,
+                     Visit&& visit) {
+  const auto onLayer = [&](ColliderNative& collider) {
+    if (filter.layerMask == ~0u || (filter.layerMask >> collider.owner.gameObject().layer & 1)) {
+      visit(collider);
+    }
+  };
+  const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
+  const BodyNative* body = BodyOf(object);
+  if (!body && filter.scenery) {
+    onLayer(ColliderOf(object, 0));
+  } else if (body && filter.bodies && (dynamicBodies || !body->Dynamic()) &&
+             &body->owner != filter.ignore.Get()) {
+    for (ColliderNative* part : body->parts) {
+      onLayer(*part);
+    }
+  }
+}
+
+/// Keeps the nearest hit of one ray.
+struct RayQuery : btBroadphaseRayCallback {
+  btVector3 origin;
+  btVector3 direction;
+  const QueryFilter& filter;
+  bool dynamicBodies;
+  float distance;
+  btVector3 normal{0, 1, 0};
+  ColliderNative* nearest = nullptr;
+
+  RayQuery(Vec3 from, Vec3 along, float length, const QueryFilter& rules, bool withDynamic)
+      : origin(ToBullet(from)),
+        direction(ToBullet(along)),
+        filter(rules),
+        dynamicBodies(withDynamic),
+        distance(length) {
+    for (int axis = 0; axis < 3; ++axis) {
+      m_rayDirectionInverse[axis] = along[axis] == 0 ? BT_LARGE_FLOAT : 1 / along[axis];
+      m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+    }
+    m_lambda_max = length;
+  }
+
+  bool process(const btBroadphaseProxy* proxy) override {
+    ForEachCollider(*proxy, filter, dynamicBodies, [this](ColliderNative& collider) {
+      if (collider.geometry->planes.empty()) {
+        CastAtShape(collider);
+      } else {
+        CastAtPlanes(collider);
+      }
+    });
+    return true;
+  }
+
+  void CastAtShape(ColliderNative& collider) {
+    const btVector3 end = origin + direction * distance;
+    btCollisionWorld::ClosestRayResultCallback result(origin, end);
+    // The height field's own walk is not made for rays that point straight down.
+    result.m_flags = btTriangleRaycastCallback::kF_DisableHeightfieldAccelerator;
+    const btQuaternion upright = btQuaternion::getIdentity();
+    btCollisionWorld::rayTestSingle(btTransform(upright, origin), btTransform(upright, end),
+                                    collider.body ? &collider.body->body : &collider.object,
+                                    collider.geometry->shape.get(), collider.WorldTransform(), result);
+    if (result.hasHit()) {
+      distance *= result.m_closestHitFraction;
+      normal = result.m_hitNormalWorld.normalized();
+      nearest = &collider;
+    }
+  }
+
+  void CastAtPlanes(ColliderNative& collider) {
+    const btTransform pose = collider.WorldTransform();
+    const Vec3 from = FromBullet(pose.invXform(origin));
+    const Vec3 along = FromBullet(direction * pose.getBasis());
+    float entry = -1;
+    float exit = distance;
+    Vec3 face;
+    for (const Vec4& plane : collider.geometry->planes) {
+      const float outside = glm::dot(Vec3(plane), from) - plane.w;
+      const float approach = -glm::dot(Vec3(plane), along);
+      if (approach > 0 && outside > entry * approach) {
+        entry = outside / approach;
+        face = plane;
+      } else if (approach < 0) {
+        exit = std::min(exit, outside / approach);
+      } else if (approach == 0 && outside > 0) {
+        return;
+      }
+    }
+    if (entry >= 0 && entry <= exit) {
+      distance = entry;
+      normal = pose.getBasis() * ToBullet(face);
+      nearest = &collider;
+    }
+  }
+};
+
+/// Collects the colliders that one convex shape overlaps.
+struct OverlapQuery : btBroadphaseAabbCallback, btTriangleCallback {
+  const btCollisionShape& shape;
+  btTransform pose;
+  const QueryFilter& filter;
+  std::vector<Ref<Collider>> found;
+  btTransform meshPose = btTransform::getIdentity();
+  bool touching = false;
+
+  OverlapQuery(const btCollisionShape& probe, const Pose& at, const QueryFilter& rules)
+      : shape(probe), pose(ToBullet(at)), filter(rules) {
+    PhysicsWorld& world = SystemOf<PhysicsWorld>();
+    world.Flush();
+    btVector3 low;
+    btVector3 high;
+    shape.getAabb(pose, low, high);
+    world.Broadphase().aabbTest(low, high, *this);
+  }
+
+  bool process(const btBroadphaseProxy* proxy) final {
+    ForEachCollider(*proxy, filter, true, [this](ColliderNative& collider) {
+      if (Touches(*collider.geometry->shape, collider.WorldTransform())) {
+        found.push_back(collider.owner);
+      }
+    });
+    return true;
+  }
+
+  bool Touches(const btCollisionShape& other, const btTransform& otherPose) {
+    if (other.isConvex()) {
+      return ConvexOverlap(shape, pose, other, otherPose);
+    }
+    meshPose = otherPose;
+    touching = false;
+    btVector3 low;
+    btVector3 high;
+    shape.getAabb(meshPose.inverse() * pose, low, high);
+    static_cast<const btConcaveShape&>(other).processAllTriangles(this, low, high);
+    return touching;
+  }
+
+  void processTriangle(btVector3* corners, int, int) final {
+    btTriangleShape triangle(corners[0], corners[1], corners[2]);
+    triangle.setMargin(0);
+    touching = touching || ConvexOverlap(shape, pose, triangle, meshPose);
+  }
+};
+
+}  // namespace
+
+std::optional<RaycastHit> PhysicsWorld::Cast(Vec3 origin, Vec3 direction, float length,
+                                             const QueryFilter& filter, bool dynamicBodies) {
+  RayQuery ray(origin, direction, length, filter, dynamicBodies);
+  broadphase_.rayTest(ray.origin, ray.origin + ray.direction * length, ray);
+  if (!ray.nearest) {
+    return std::nullopt;
+  }
+  return RaycastHit{origin + direction * ray.distance, FromBullet(ray.normal), ray.distance,
+                    ray.nearest->owner, ray.nearest->owner.Body()};
+}
+
+std::optional<RaycastHit> Physics::Raycast(Vec3 origin, Vec3 direction, float maxDistance,
+                                           const QueryFilter& filter) {
+  PhysicsWorld& world = SystemOf<PhysicsWorld>();
+  world.Flush();
+  return world.Cast(origin, Normalized(direction), maxDistance, filter, true);
+}
+
+std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius,
+                                                  const QueryFilter& filter) {
+  return OverlapQuery(btSphereShape(radius), {center, {}}, filter).found;
+}
+
+std::vector<Ref<Collider>> Physics::OverlapBox(Vec3 center, Vec3 size, Quat rotation,
+                                               const QueryFilter& filter) {
+  return OverlapQuery(btBoxShape(ToBullet(size / 2.0f)), {center, rotation}, filter).found;
+}
+
+}  // namespace platform
