@@ -57,13 +57,21 @@ void Collider::Rebuild() {
   native_->geometry.reset();
 }
 
-Ref<Rigidbody> Collider::Body() const { return native_->body ? &native_->body->owner : nullptr; }
+Ref<Rigidbody> Collider::Body() const {
+  return native_->body ? &native_->body->owner : nullptr;
+}
 
-void Collider::Awake() { transform().Watch(this); }
+void Collider::Awake() {
+  transform().Watch(this);
+}
 
-void Collider::OnEnable() { SystemOf<PhysicsWorld>().Queue(*native_); }
+void Collider::OnEnable() {
+  SystemOf<PhysicsWorld>().Queue(*native_);
+}
 
-void Collider::OnDisable() { SystemOf<PhysicsWorld>().Remove(*native_); }
+void Collider::OnDisable() {
+  SystemOf<PhysicsWorld>().Remove(*native_);
+}
 
 void Collider::OnTransformChanged() {
   if (Running() && !native_->body) {

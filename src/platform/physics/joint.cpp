@@ -8,8 +8,12 @@ ConfigurableJoint::ConfigurableJoint() : native_(std::make_unique<JointNative>()
 
 ConfigurableJoint::~ConfigurableJoint() = default;
 
-void ConfigurableJoint::OnEnable() { SystemOf<PhysicsWorld>().Add(*this); }
+void ConfigurableJoint::OnEnable() {
+  SystemOf<PhysicsWorld>().Add(*this);
+}
 
-void ConfigurableJoint::OnDisable() { SystemOf<PhysicsWorld>().Remove(*this); }
+void ConfigurableJoint::OnDisable() {
+  SystemOf<PhysicsWorld>().Remove(*this);
+}
 
 }  // namespace platform

@@ -71,7 +71,8 @@ struct RayQuery : btBroadphaseRayCallback {
     const btQuaternion upright = btQuaternion::getIdentity();
     btCollisionWorld::rayTestSingle(btTransform(upright, origin), btTransform(upright, end),
                                     collider.body ? &collider.body->body : &collider.object,
-                                    collider.geometry->shape.get(), collider.WorldTransform(), result);
+                                    collider.geometry->shape.get(), collider.WorldTransform(),
+                                    result);
     if (result.hasHit()) {
       distance *= result.m_closestHitFraction;
       normal = result.m_hitNormalWorld.normalized();

@@ -33,7 +33,9 @@ void Rigidbody::SetKinematic(bool kinematic) {
   }
 }
 
-Vec3 Rigidbody::CenterOfMass() const { return centerOfMass_.value_or(native_->center); }
+Vec3 Rigidbody::CenterOfMass() const {
+  return centerOfMass_.value_or(native_->center);
+}
 
 void Rigidbody::SetCenterOfMass(Vec3 local) {
   if (std::exchange(centerOfMass_, local) != local) {
@@ -41,7 +43,9 @@ void Rigidbody::SetCenterOfMass(Vec3 local) {
   }
 }
 
-Vec3 Rigidbody::WorldCenterOfMass() const { return Position() + Rotation() * CenterOfMass(); }
+Vec3 Rigidbody::WorldCenterOfMass() const {
+  return Position() + Rotation() * CenterOfMass();
+}
 
 Vec3 Rigidbody::Position() const {
   native_->Sync();
@@ -53,18 +57,26 @@ Quat Rigidbody::Rotation() const {
   return FromBullet(native_->body.getOrientation());
 }
 
-void Rigidbody::MovePosition(Vec3 position) { transform().SetPose(position, Rotation()); }
+void Rigidbody::MovePosition(Vec3 position) {
+  transform().SetPose(position, Rotation());
+}
 
-void Rigidbody::MoveRotation(Quat rotation) { transform().SetPose(Position(), rotation); }
+void Rigidbody::MoveRotation(Quat rotation) {
+  transform().SetPose(Position(), rotation);
+}
 
-Vec3 Rigidbody::Velocity() const { return FromBullet(native_->body.getLinearVelocity()); }
+Vec3 Rigidbody::Velocity() const {
+  return FromBullet(native_->body.getLinearVelocity());
+}
 
 void Rigidbody::SetVelocity(Vec3 velocity) {
   native_->body.setLinearVelocity(ToBullet(velocity));
   native_->body.activate();
 }
 
-Vec3 Rigidbody::AngularVelocity() const { return FromBullet(native_->body.getAngularVelocity()); }
+Vec3 Rigidbody::AngularVelocity() const {
+  return FromBullet(native_->body.getAngularVelocity());
+}
 
 void Rigidbody::SetAngularVelocity(Vec3 velocity) {
   native_->body.setAngularVelocity(ToBullet(velocity));
@@ -106,7 +118,9 @@ void Rigidbody::AddTorque(Vec3 torque, ForceMode mode) {
   }
 }
 
-void Rigidbody::AddRelativeForce(Vec3 force, ForceMode mode) { AddForce(Rotation() * force, mode); }
+void Rigidbody::AddRelativeForce(Vec3 force, ForceMode mode) {
+  AddForce(Rotation() * force, mode);
+}
 
 void Rigidbody::AddRelativeTorque(Vec3 torque, ForceMode mode) {
   AddTorque(Rotation() * torque, mode);
@@ -126,11 +140,17 @@ void Rigidbody::AddExplosionForce(float force, Vec3 origin, float radius, float 
   AddForce(Normalized(away + kUp * lift) * force * strength, mode);
 }
 
-void Rigidbody::Awake() { transform().Watch(this); }
+void Rigidbody::Awake() {
+  transform().Watch(this);
+}
 
-void Rigidbody::OnEnable() { SystemOf<PhysicsWorld>().Add(*native_); }
+void Rigidbody::OnEnable() {
+  SystemOf<PhysicsWorld>().Add(*native_);
+}
 
-void Rigidbody::OnDisable() { SystemOf<PhysicsWorld>().Remove(*native_); }
+void Rigidbody::OnDisable() {
+  SystemOf<PhysicsWorld>().Remove(*native_);
+}
 
 void Rigidbody::OnTransformChanged() {
   if (kinematic_ || !SystemOf<PhysicsWorld>().ShowingPoses()) {

@@ -84,7 +84,7 @@ class WheelCollider : public Component {
 
   Ref<Rigidbody> body_;
   std::optional<WheelHit> hit_;
-  Vec3 top_;  ///< Of the travel, in the body's axes.
+  Vec3 top_;             ///< Of the travel, in the body's axes.
   float spin_ = 0;       ///< Radians a second.
   float spinAngle_ = 0;  ///< Degrees.
   float compression_ = 0;

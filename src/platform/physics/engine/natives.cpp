@@ -98,9 +98,13 @@ void BodyNative::SetPose(const Pose& pose) {
   }
 }
 
-Vec3 BodyNative::LinearFactor() const { return FreeAxes(owner.constraints); }
+Vec3 BodyNative::LinearFactor() const {
+  return FreeAxes(owner.constraints);
+}
 
-Vec3 BodyNative::AngularFactor() const { return FreeAxes(owner.constraints / kFreezeRotationX); }
+Vec3 BodyNative::AngularFactor() const {
+  return FreeAxes(owner.constraints / kFreezeRotationX);
+}
 
 void BodyNative::Accelerate(float seconds) {
   Vec3 velocity = FromBullet(body.getLinearVelocity());
@@ -130,7 +134,8 @@ bool BodyNative::MeasureMotion(float seconds) {
     Halt();
     return true;
   }
-  const Vec3 travel = pose.position + pose.rotation * center - from.position - from.rotation * center;
+  const Vec3 travel =
+      pose.position + pose.rotation * center - from.position - from.rotation * center;
   const Quat turn = pose.rotation * glm::conjugate(from.rotation);
   const Vec3 radians = Vec3(turn.x, turn.y, turn.z) * (turn.w < 0 ? -2.0f : 2.0f);
   body.setLinearVelocity(ToBullet(travel / seconds));
@@ -175,7 +180,9 @@ void BuildConstraint(ConfigurableJoint& joint) {
       ownBody.getWorldTransform().inverse() * ToBullet(at));
   const auto limit = [&constraint](int axis, JointMotion motion, float range) {
     // Bullet frees an axis whose lower limit is above its upper one.
-    const float reach = motion == JointMotion::kFree ? -1 : motion == JointMotion::kLimited ? range : 0;
+    const float reach = motion == JointMotion::kFree      ? -1
+                        : motion == JointMotion::kLimited ? range
+                                                          : 0;
     constraint->setLimit(axis, -reach, reach);
   };
   for (int axis = 0; axis < 3; ++axis) {

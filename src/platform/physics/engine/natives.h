@@ -14,13 +14,19 @@ namespace platform {
 
 class WheelCollider;
 
-inline btVector3 ToBullet(Vec3 v) { return {v.x, v.y, v.z}; }
+inline btVector3 ToBullet(Vec3 v) {
+  return {v.x, v.y, v.z};
+}
 inline btTransform ToBullet(const Pose& pose) {
   const Quat q = pose.rotation;
   return btTransform(btQuaternion(q.x, q.y, q.z, q.w), ToBullet(pose.position));
 }
-inline Vec3 FromBullet(const btVector3& v) { return {v.x(), v.y(), v.z()}; }
-inline Quat FromBullet(const btQuaternion& q) { return {q.w(), q.x(), q.y(), q.z()}; }
+inline Vec3 FromBullet(const btVector3& v) {
+  return {v.x(), v.y(), v.z()};
+}
+inline Quat FromBullet(const btQuaternion& q) {
+  return {q.w(), q.x(), q.y(), q.z()};
+}
 
 struct ColliderShape {
   bool mustBeConvex = false;  ///< Set by whoever asks for the shape.
@@ -79,7 +85,7 @@ struct BodyNative {
   Vec3 center;  ///< Of mass.
 
   bool inWorld = false;
-  bool moved = true;       ///< The transform was set from outside.
+  bool moved = true;  ///< The transform was set from outside.
   bool assembled = false;
   bool shownAsleep = false;   ///< The transform already has the pose in which it fell asleep.
   bool movedInSteps = false;  ///< A kinematic body that is moved once a step, not once a frame.

@@ -147,7 +147,8 @@ void PhysicsWorld::Leave(BodyNative& body) {
 void PhysicsWorld::Place(ColliderNative& collider) {
   const Collider& owner = collider.owner;
   const Ref<Rigidbody> carrier = owner.gameObject().GetInParents<Rigidbody>();
-  BodyNative* body = !owner.isTrigger && carrier && carrier->Running() ? &carrier->Native() : nullptr;
+  BodyNative* body =
+      !owner.isTrigger && carrier && carrier->Running() ? &carrier->Native() : nullptr;
   // A trigger that only moves keeps track of who is inside it.
   if (!owner.isTrigger || !collider.triggerLeaf) {
     Remove(collider);

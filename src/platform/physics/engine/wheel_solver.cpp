@@ -7,18 +7,21 @@ namespace {
 
 constexpr int kMaxWheels = 8;
 constexpr int kIterations = 3;
-// Metres that a wheel can always move from its rest, so that a car on the lowest stance still rides.
+// Metres that a wheel can always move from its rest, so that a car on the lowest stance still
+// rides.
 constexpr float kLeastBump = 0.06f;
 constexpr float kMostSag = 0.12f;
-constexpr float kStopRecovery = 12;    ///< Of the depth beyond the stop, a second.
-constexpr float kStopMaxSpeed = 0.7f;  ///< m/s; more would make a kerb throw the car.
-constexpr float kSteepestGround = 0.3f;  ///< The cosine beyond which a surface is a wall.
-constexpr float kMostLoad = 3;           ///< Times the resting load that still adds grip.
-constexpr float kStillSpeed = 0.005f;    ///< m/s: the least that slip is measured against.
+constexpr float kStopRecovery = 12;       ///< Of the depth beyond the stop, a second.
+constexpr float kStopMaxSpeed = 0.7f;     ///< m/s; more would make a kerb throw the car.
+constexpr float kSteepestGround = 0.3f;   ///< The cosine beyond which a surface is a wall.
+constexpr float kMostLoad = 3;            ///< Times the resting load that still adds grip.
+constexpr float kStillSpeed = 0.005f;     ///< m/s: the least that slip is measured against.
 constexpr float kReportedStillSpeed = 4;  ///< The same for the slip that is reported.
 constexpr float kMaxSpin = 500;           ///< Radians a second.
 
-float Inertia(const WheelCollider& wheel) { return wheel.mass * wheel.radius * wheel.radius / 2; }
+float Inertia(const WheelCollider& wheel) {
+  return wheel.mass * wheel.radius * wheel.radius / 2;
+}
 
 /// Grip for each unit of slip, at `share` times the extremum's slip.
 float Secant(const WheelFrictionCurve& curve, float share) {
@@ -33,9 +36,10 @@ void WheelSolver::BeginStep(BodyNative& body) {
   for (WheelCollider* wheel : body.wheels) {
     wheel->previousCompression_ = wheel->compression_;
     const Transform& own = wheel->transform();
-    wheel->top_ = wheel->center + (own.Parent().Get() == &root
-                                       ? own.LocalPosition() * root.LocalScale()
-                                       : root.InverseTransformDirection(own.Position() - root.Position()));
+    wheel->top_ =
+        wheel->center + (own.Parent().Get() == &root
+                             ? own.LocalPosition() * root.LocalScale()
+                             : root.InverseTransformDirection(own.Position() - root.Position()));
   }
 }
 
