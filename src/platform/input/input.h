@@ -23,7 +23,7 @@ struct InputFeed {
   static void MouseMotion(Vec2 pixels);
   /// Repeats of a held key are ignored.
   static void Key(std::string_view name, bool down);
-  /// In g. Once fed, the steering keys no longer stand in for the accelerometer.
+  /// In g.
   static void Acceleration(Vec3 acceleration);
   /// Lifts every finger and key without clicking anything: the window lost the focus.
   static void ReleaseAll();
@@ -57,7 +57,7 @@ struct Input {
   /// The same, reached over a third of a second.
   static float Axis(std::string_view name);
 
-  /// In g. Without an accelerometer the steering keys supply x.
+  /// In g. The steering keys add to x, so they stand in for a missing accelerometer.
   static Vec3 Acceleration();
 
   /// Asks the host for one haptic pulse, 0..1.

@@ -1,0 +1,185 @@
+#include "platform/input/input.h"
+
+#include <array>
+#include <cctype>
+#include <set>
+#include <utility>
+
+#include "platform/scene/system.h"
+#include "platform/scene/time.h"
+
+namespace platform {
+namespace {
+
+using Kind = InputEvent::Kind;
+
+constexpr float kAxisUnitsPerSecond = 3;
+constexpr float kMouseUnitsPerPixel = 0.1f;
+
+struct AxisKeys {
+  std::string_view name;
+  std::array<std::string_view, 2> negative;
+  std::array<std::string_view, 2> positive;
+};
+constexpr std::array<AxisKeys, 2> kAxes{{
+    {"Horizontal", {"left", "a"}, {"right", "d"}},
+    {"Vertical", {"down", "s"}, {"up", "w"}},
+}};
+
+struct InputState : System {
+  // Fed since the frame began.
+  std::vector<InputEvent> pending;
+  Vec2 pendingMotion;
+
+  std::vector<InputEvent> events;
+  std::set<std::string, std::less<>> keys;
+  std::array<float, kAxes.size()> axes{};
+  Vec2 pointer;
+  Vec2 motion;
+  Vec3 acceleration;
+  float pulse = 0;
+  bool pointerLocked = false;
+
+  float Raw(const AxisKeys& axis) const {
+    const auto held = [this](const auto& pair) {
+      return keys.contains(pair[0]) || keys.contains(pair[1]) ? 1.0f : 0.0f;
+    };
+    return held(axis.positive) - held(axis.negative);
+  }
+
+  /// False for an event that changes nothing, such as a key's repeat.
+  bool Apply(const InputEvent& event) {
+    switch (event.kind) {
+      case Kind::kFingerDown:
+      case Kind::kFingerMove:
+        pointer = event.position;
+        return true;
+      case Kind::kKeyDown:
+        return keys.insert(event.key).second;
+      case Kind::kKeyUp:
+        return keys.erase(event.key) > 0;
+      case Kind::kReleaseAll:
+        keys.clear();
+        return true;
+      case Kind::kFingerUp:
+        break;
+    }
+    return true;
+  }
+
+  void BeginFrame() override {
+    events.clear();
+    for (InputEvent& event : pending) {
+      if (Apply(event)) {
+        events.push_back(std::move(event));
+      }
+    }
+    pending.clear();
+    motion = std::exchange(pendingMotion, {});
+
+    for (std::size_t i = 0; i < kAxes.size(); ++i) {
+      const float raw = Raw(kAxes[i]);
+      const float start = raw * axes[i] < 0 ? 0 : axes[i];  // Reversing skips the way back.
+      axes[i] = MoveTowards(start, raw, kAxisUnitsPerSecond * Time::RealDelta());
+    }
+  }
+};
+
+InputState& State() {
+  return SystemOf<InputState>();
+}
+
+}  // namespace
+
+void InputFeed::FingerDown(int finger, Vec2 position) {
+  State().pending.push_back({Kind::kFingerDown, finger, position});
+}
+
+void InputFeed::FingerMove(int finger, Vec2 position) {
+  State().pending.push_back({Kind::kFingerMove, finger, position});
+}
+
+void InputFeed::FingerUp(int finger) {
+  State().pending.push_back({Kind::kFingerUp, finger});
+}
+
+void InputFeed::MouseMotion(Vec2 pixels) {
+  State().pendingMotion += pixels;
+}
+
+void InputFeed::Key(std::string_view name, bool down) {
+  State().pending.push_back(
+      {.kind = down ? Kind::kKeyDown : Kind::kKeyUp, .key = Input::KeyName(name)});
+}
+
+void InputFeed::Acceleration(Vec3 acceleration) {
+  State().acceleration = acceleration;
+}
+
+void InputFeed::ReleaseAll() {
+  State().pending.push_back({Kind::kReleaseAll});
+}
+
+float InputFeed::TakeHapticPulse() {
+  return std::exchange(State().pulse, 0.0f);
+}
+
+Vec2 Input::Pointer() {
+  return State().pointer;
+}
+
+Vec2 Input::MouseDelta() {
+  return State().motion * kMouseUnitsPerPixel;
+}
+
+bool Input::Key(std::string_view name) {
+  return State().keys.contains(KeyName(name));
+}
+
+bool Input::KeyDown(std::string_view name) {
+  return std::ranges::any_of(Events(), [name](const InputEvent& event) {
+    return event.kind == Kind::kKeyDown && event.key == KeyName(name);
+  });
+}
+
+float Input::AxisRaw(std::string_view name) {
+  const auto axis = std::ranges::find(kAxes, name, &AxisKeys::name);
+  return axis == kAxes.end() ? 0 : State().Raw(*axis);
+}
+
+float Input::Axis(std::string_view name) {
+  const auto axis = std::ranges::find(kAxes, name, &AxisKeys::name);
+  return axis == kAxes.end() ? 0 : State().axes[axis - kAxes.begin()];
+}
+
+Vec3 Input::Acceleration() {
+  return State().acceleration + kRight * Axis("Horizontal");
+}
+
+void Input::HapticPulse(float amplitude) {
+  State().pulse = std::max(State().pulse, Clamp01(amplitude));
+}
+
+void Input::SetPointerLocked(bool locked) {
+  State().pointerLocked = locked;
+}
+
+bool Input::PointerLocked() {
+  return State().pointerLocked;
+}
+
+const std::vector<InputEvent>& Input::Events() {
+  return State().events;
+}
+
+std::string Input::KeyName(std::string_view name) {
+  std::string plain;
+  for (const unsigned char letter : name) {
+    if (letter != ' ') {
+      plain += static_cast<char>(std::tolower(letter));
+    }
+  }
+  return plain;
+}
+
+}  // namespace platform

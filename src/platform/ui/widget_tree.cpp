@@ -1,0 +1,112 @@
+#include "platform/ui/widget_tree.h"
+
+#include "platform/scene/application.h"
+#include "platform/ui/control.h"
+#include "platform/ui/graphic.h"
+
+namespace platform {
+namespace {
+
+constexpr float kInvisibleAlpha = 0.004f;
+constexpr float kDisabledAlpha = 0.55f;
+constexpr float kDisabledShade = 0.6f;
+
+template <class T>
+T* EnabledOn(const GameObject& object) {
+  T* component = object.Get<T>().Get();
+  return component && component->Enabled() ? component : nullptr;
+}
+
+void ApplyControlLook(WidgetView& view) {
+  const Control& control = *view.control;
+  if (!control.interactable) {
+    view.alpha *= kDisabledAlpha;
+    view.shade *= kDisabledShade;
+  } else if (control.Held()) {
+    const Vec2 center = view.toPixels(view.area.Center());
+    view.shade *= control.pressedShade;
+    view.pressed = {view.pressed.axes * control.pressedScale,
+                    view.pressed(center * (1 - control.pressedScale))};
+  }
+}
+
+void WalkBelow(RectTransform& rect, WidgetView view, float pixelsPerUnit,
+               const WidgetTree::Visitor& visit) {
+  const GameObject& object = rect.gameObject();
+  if (const CanvasGroup* group = EnabledOn<CanvasGroup>(object)) {
+    view.alpha *= Clamp01(group->alpha);
+    view.touchable &= group->blocksRaycasts;
+  }
+  const Mat4& matrix = rect.Matrix();
+  view.toPixels = {glm::mat2(matrix) * pixelsPerUnit,
+                   Vec2(matrix[3]) * pixelsPerUnit + Screen::Size() / 2.0f};
+  view.area = rect.LocalRect();
+  if (const RectMask* mask = EnabledOn<RectMask>(object)) {
+    const Rect padded{view.area.min + Vec2(mask->padding.x, mask->padding.y),
+                      view.area.max - Vec2(mask->padding.z, mask->padding.w)};
+    view.clip = padded.Empty() ? Rect{} : view.clip.Within(view.toPixels.Box(padded));
+  }
+  const bool flattened = std::abs(glm::determinant(view.toPixels.axes)) < 1e-6f;
+  if (view.alpha < kInvisibleAlpha || view.clip.Empty() || flattened) {
+    return;
+  }
+
+  view.rect = &rect;
+  view.graphic = EnabledOn<Graphic>(object);
+  view.control = object.Get<Control>().Get();
+  if (view.control) {
+    ApplyControlLook(view);
+  }
+  if (view.graphic || view.control) {
+    visit(view);
+  }
+  for (Transform* child : rect.Children()) {
+    auto* widget = dynamic_cast<RectTransform*>(child);
+    if (widget && child->gameObject().ActiveSelf()) {
+      WalkBelow(*widget, view, pixelsPerUnit, visit);
+    }
+  }
+}
+
+}  // namespace
+
+Rect Affine::Box(const Rect& area) const {
+  const Vec2 half = area.Size() / 2.0f;
+  const Vec2 reach = glm::abs(axes[0] * half.x) + glm::abs(axes[1] * half.y);
+  const Vec2 center = (*this)(area.Center());
+  return {center - reach, center + reach};
+}
+
+void WidgetTree::BeginFrame() {
+  std::erase_if(canvases_, [](Ref<Canvas> canvas) { return !canvas; });
+  const Vec2 size = Canvas::Size();
+  for (const Ref<Canvas> canvas : canvases_) {
+    if (canvas->rect().Size() != size) {
+      canvas->rect().SetPlacement({.size = size});
+    }
+  }
+}
+
+void WidgetTree::Walk(const Visitor& visit) {
+  BeginFrame();  // The screen may have been resized, or a scene loaded, since.
+  std::vector<Ref<Canvas>> ordered = canvases_;
+  std::ranges::stable_sort(ordered, {}, [](Ref<Canvas> canvas) { return canvas->sortOrder; });
+  for (const Ref<Canvas> canvas : ordered) {
+    if (canvas->Enabled() && canvas->gameObject().ActiveInHierarchy()) {
+      WalkBelow(canvas->rect(), {.clip = {Vec2(0), Screen::Size()}}, canvas->PixelsPerWorldUnit(),
+                visit);
+    }
+  }
+}
+
+bool Responds(const Control& control) {
+  for (Ref<GameObject> object = control.gameObject(); object; object = object->Parent()) {
+    const CanvasGroup* group = EnabledOn<CanvasGroup>(*object);
+    if (group && !group->interactable) {
+      return false;
+    }
+  }
+  return control.interactable && control.Running();
+}
+
+}  // namespace platform
