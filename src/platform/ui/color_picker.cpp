@@ -1,6 +1,6 @@
 #include "platform/ui/color_picker.h"
 
-#include "platform/ui/paint/brush.h"
+#include "platform/ui/paint/flat_brush.h"
 
 namespace platform {
 namespace {
@@ -13,12 +13,12 @@ Color PureHue(float hue) {
 
 }  // namespace
 
-void ColorSquare::Draw(Brush& brush, const Rect& area) const {
+void ColorSquare::Draw(FlatBrush& brush, const Rect& area) const {
   brush.FillBox({area, color, PureHue(hue) * color, Sprite::Gradient::kAcross});
   brush.FillBox({area, kClear, kBlack * color, Sprite::Gradient::kDown});
 }
 
-void HueBar::Draw(Brush& brush, const Rect& area) const {
+void HueBar::Draw(FlatBrush& brush, const Rect& area) const {
   for (float sector = 0; sector < kHueSectors; ++sector) {
     const float first = sector / kHueSectors;
     const float last = (sector + 1) / kHueSectors;

@@ -11,13 +11,13 @@ class ColorSquare : public Graphic {
   float hue = 0;  ///< 0..1.
 
   void SetColor(const HsbColor& picked) { hue = picked.h; }
-  void Draw(Brush& brush, const Rect& area) const override;
+  void Draw(FlatBrush& brush, const Rect& area) const override;
 };
 
 /// Every hue, from 0 at the left to 1 at the right.
 class HueBar : public Graphic {
  public:
-  void Draw(Brush& brush, const Rect& area) const override;
+  void Draw(FlatBrush& brush, const Rect& area) const override;
 };
 
 }  // namespace platform

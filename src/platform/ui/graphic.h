@@ -6,14 +6,14 @@
 
 namespace platform {
 
-class Brush;
+class FlatBrush;
 
 class Graphic : public Widget {
  public:
   Color color = kWhite;        ///< Multiplies everything it draws.
   bool blocksTouches = false;  ///< Keeps touches from the controls under it.
 
-  virtual void Draw(Brush& brush, const Rect& area) const = 0;
+  virtual void Draw(FlatBrush& brush, const Rect& area) const = 0;
 };
 
 }  // namespace platform

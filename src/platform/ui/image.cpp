@@ -1,6 +1,6 @@
 #include "platform/ui/image.h"
 
-#include "platform/ui/paint/brush.h"
+#include "platform/ui/paint/flat_brush.h"
 
 namespace platform {
 namespace {
@@ -52,7 +52,7 @@ Outline RadialFill(const Image& image, const Rect& area, float pixelsPerUnit) {
   return Tidied(std::move(slice));
 }
 
-void DrawShape(const Image& image, Brush& brush, const Rect& area) {
+void DrawShape(const Image& image, FlatBrush& brush, const Rect& area) {
   const Sprite& sprite = image.sprite;
   const Ink ink{area,           sprite.from * image.color, sprite.to * image.color,
                 sprite.gradient, sprite.texture,            sprite.softness};
@@ -90,7 +90,7 @@ void Image::SetNativeSize() {
   }
 }
 
-void Image::Draw(Brush& brush, const Rect& area) const {
+void Image::Draw(FlatBrush& brush, const Rect& area) const {
   if (area.Empty() || fillAmount_ <= 0) {
     return;
   }

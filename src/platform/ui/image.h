@@ -22,7 +22,7 @@ class Image : public Graphic {
   /// Gives the rectangle the sprite's native size, if it has one.
   void SetNativeSize();
 
-  void Draw(Brush& brush, const Rect& area) const override;
+  void Draw(FlatBrush& brush, const Rect& area) const override;
 
  private:
   float fillAmount_ = 1;

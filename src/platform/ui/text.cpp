@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "platform/ui/paint/brush.h"
+#include "platform/ui/paint/flat_brush.h"
 #include "platform/ui/paint/text_layout.h"
 
 namespace platform {
@@ -33,7 +33,7 @@ FittedText Fit(const Text& label, Vec2 room) {
   }
 }
 
-void DrawLines(const Text& label, const FittedText& fitted, Brush& brush, const Rect& area,
+void DrawLines(const Text& label, const FittedText& fitted, FlatBrush& brush, const Rect& area,
                Color ink, Color iconInk) {
   // Both alignments count in halves of the spare room.
   const float across = static_cast<float>(label.align) / 2;
@@ -60,7 +60,7 @@ Vec2 Text::DrawnSize() const {
   return Fit(*this, rect().Size()).Size();
 }
 
-void Text::Draw(Brush& brush, const Rect& area) const {
+void Text::Draw(FlatBrush& brush, const Rect& area) const {
   const FittedText fitted = Fit(*this, area.Size());
   if (shadow.a > 0) {
     const Vec2 offset = kShadowOffset * fitted.size;

@@ -29,7 +29,7 @@ class Text : public Graphic {
   /// The size of the block as it is drawn, in canvas units.
   Vec2 DrawnSize() const;
 
-  void Draw(Brush& brush, const Rect& area) const override;
+  void Draw(FlatBrush& brush, const Rect& area) const override;
 };
 
 }  // namespace platform

@@ -2,7 +2,7 @@
 
 #include "platform/render/overlay.h"
 #include "platform/ui/control.h"
-#include "platform/ui/paint/brush.h"
+#include "platform/ui/paint/flat_brush.h"
 #include "platform/ui/paint/glyph_atlas.h"
 #include "platform/ui/text.h"
 #include "platform/ui/widget_tree.h"
@@ -30,7 +30,7 @@ void BuildOverlay(Overlay& overlay) {
     }
     const Affine drawn{view.pressed.axes * view.toPixels.axes, view.pressed(view.toPixels.origin)};
     const Color inherited{view.shade, view.shade, view.shade, view.alpha};
-    Brush brush(overlay, drawn, view.clip, inherited);
+    FlatBrush brush(overlay, drawn, view.clip, inherited);
     view.graphic->Draw(brush, view.area);
   });
 }

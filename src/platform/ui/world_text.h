@@ -9,6 +9,8 @@
 
 namespace platform {
 
+class SpriteRenderer;
+
 /// White lettering on a clear ground, cut to the text with a small margin; lines are centred.
 /// With `Font::kIcons` the text is an icon's name. Equal requests share one texture.
 TexturePtr TextPicture(const std::string& text, Font font = Font::kBoldItalic, int emPixels = 64);
@@ -27,6 +29,7 @@ class WorldText : public Component {
 
  private:
   std::string text_;
+  Ref<SpriteRenderer> sprite_;
 };
 
 }  // namespace platform

@@ -23,9 +23,9 @@ struct Ink {
 };
 
 /// Everything is given in the widget's own space.
-class Brush {
+class FlatBrush {
  public:
-  Brush(Overlay& overlay, const Affine& toPixels, const Rect& clip, Color tint);
+  FlatBrush(Overlay& overlay, const Affine& toPixels, const Rect& clip, Color tint);
 
   float PixelsPerUnit() const { return pixelsPerUnit_; }
 

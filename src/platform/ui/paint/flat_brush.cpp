@@ -1,4 +1,4 @@
-#include "platform/ui/paint/brush.h"
+#include "platform/ui/paint/flat_brush.h"
 
 #include "platform/scene/application.h"
 #include "platform/ui/paint/glyph_atlas.h"
@@ -24,14 +24,14 @@ float GradientShare(Sprite::Gradient gradient, Vec2 share) {
 
 }  // namespace
 
-Brush::Brush(Overlay& overlay, const Affine& toPixels, const Rect& clip, Color tint)
+FlatBrush::FlatBrush(Overlay& overlay, const Affine& toPixels, const Rect& clip, Color tint)
     : overlay_(overlay),
       toPixels_(toPixels),
       clip_(glm::round(Vec4(clip.min, clip.max))),
       tint_(tint),
       pixelsPerUnit_(std::sqrt(std::abs(glm::determinant(toPixels.axes)))) {}
 
-void Brush::Fill(const Outline& outline, const Ink& ink) {
+void FlatBrush::Fill(const Outline& outline, const Ink& ink) {
   if (outline.size() < 3) {
     return;
   }
@@ -61,7 +61,7 @@ void Brush::Fill(const Outline& outline, const Ink& ink) {
   }
 }
 
-void Brush::Stroke(const Outline& outline, bool closed, float width, const Ink& ink) {
+void FlatBrush::Stroke(const Outline& outline, bool closed, float width, const Ink& ink) {
   if (outline.size() < 2) {
     return;
   }
@@ -87,7 +87,7 @@ void Brush::Stroke(const Outline& outline, bool closed, float width, const Ink& 
   }
 }
 
-void Brush::FillBox(const Ink& ink) {
+void FlatBrush::FillBox(const Ink& ink) {
   Begin(ink);
   const std::uint32_t first = NextVertex();
   for (const Vec2 corner : {Vec2(0, 0), Vec2(1, 0), Vec2(1, 1), Vec2(0, 1)}) {
@@ -96,7 +96,7 @@ void Brush::FillBox(const Ink& ink) {
   AddQuad(first, first + 1, first + 2, first + 3);
 }
 
-void Brush::DrawGlyph(Font font, unsigned glyph, Vec2 pen, float size, Color color) {
+void FlatBrush::DrawGlyph(Font font, unsigned glyph, Vec2 pen, float size, Color color) {
   // At rest a glyph is copied pixel for pixel. While it is scaled or turned it is resampled from
   // one of a few sizes, so that an animation does not fill the atlas.
   const float restScale = Screen::Size().y / Canvas::kHeight;
@@ -128,14 +128,14 @@ void Brush::DrawGlyph(Font font, unsigned glyph, Vec2 pen, float size, Color col
   AddQuad(first, first + 1, first + 2, first + 3);
 }
 
-void Brush::DrawIcon(const std::string& name, Vec2 center, float size, Color color) {
+void FlatBrush::DrawIcon(const std::string& name, Vec2 center, float size, Color color) {
   Typeface& icons = SystemOf<Typefaces>().Get(Font::kIcons);
   if (const unsigned glyph = icons.RequireNamed(name)) {
     DrawGlyph(Font::kIcons, glyph, center - Vec2(0.5f, icons.Middle()) * size, size, color);
   }
 }
 
-void Brush::Begin(const Ink& ink) {
+void FlatBrush::Begin(const Ink& ink) {
   const Vec2 pixels = ink.area.Size() * pixelsPerUnit_;
   const bool joinsGlyphs = !ink.texture && pixels.x * pixels.y < kSmallShapePixels &&
                            !overlay_.batches.empty() &&
@@ -143,14 +143,14 @@ void Brush::Begin(const Ink& ink) {
   UseTexture(joinsGlyphs ? TexturePtr(overlay_.batches.back().texture) : ink.texture);
 }
 
-void Brush::UseTexture(const TexturePtr& texture) {
+void FlatBrush::UseTexture(const TexturePtr& texture) {
   std::vector<OverlayBatch>& batches = overlay_.batches;
   if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip_) {
     batches.push_back({texture, clip_, static_cast<std::uint32_t>(overlay_.indices.size())});
   }
 }
 
-std::uint32_t Brush::AddVertex(Vec2 point, const Ink& ink, float coverage) {
+std::uint32_t FlatBrush::AddVertex(Vec2 point, const Ink& ink, float coverage) {
   const Vec2 share = ink.area.ShareOf(point);
   Color color = Lerp(ink.from, ink.to, GradientShare(ink.gradient, share)) * tint_;
   color.a *= coverage;
@@ -159,12 +159,12 @@ std::uint32_t Brush::AddVertex(Vec2 point, const Ink& ink, float coverage) {
   return NextVertex() - 1;
 }
 
-void Brush::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
+void FlatBrush::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
   overlay_.indices.insert(overlay_.indices.end(), {a, b, c});
   overlay_.batches.back().indexCount += 3;
 }
 
-void Brush::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
+void FlatBrush::AddQuad(std::uint32_t a, std::uint32_t b, std::uint32_t c, std::uint32_t d) {
   AddTriangle(a, b, c);
   AddTriangle(a, c, d);
 }
