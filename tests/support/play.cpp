@@ -2,6 +2,7 @@
 
 #include "content/content.h"
 #include "core/save/first_run.h"
+#include "playtest/screen.h"
 
 namespace test {
 
@@ -37,6 +38,30 @@ void PlayTest::TapWhenReady(const std::string& control, float timeoutSeconds) {
   if (!WaitUntil([&] { return Try("tap " + control); }, timeoutSeconds)) {
     Tap(control);  // Fails with the reason.
   }
+}
+
+bool PlayTest::CanTap(const std::string& control) const {
+  try {
+    playtest::FindTouchable(control, Vec2(0.5f));
+    return true;
+  } catch (const std::runtime_error&) {
+    return false;
+  }
+}
+
+std::string PlayTest::Label(const std::string& name) const {
+  for (const VisibleWidgets::LabelEntry& entry : VisibleWidgets::Collect().labels) {
+    if (entry.label->gameObject().name == name) {
+      return entry.label->text;
+    }
+  }
+  return "";
+}
+
+bool PlayTest::Sees(const std::string& text) const {
+  return std::ranges::any_of(VisibleWidgets::Collect().labels, [&text](const auto& entry) {
+    return entry.label->text.find(text) != std::string::npos;
+  });
 }
 
 bool PlayTest::WaitUntil(const std::function<bool()>& condition, float timeoutSeconds) {

@@ -29,6 +29,12 @@ class PlayTest : public testing::Test {
   void Tap(const std::string& control) { Do("tap " + control); }
   /// Waits until the control can be tapped, and taps it.
   void TapWhenReady(const std::string& control, float timeoutSeconds = 10);
+  /// The control is shown, enabled and uncovered.
+  bool CanTap(const std::string& control) const;
+  /// The text of the first visible label of that name; empty when there is none.
+  std::string Label(const std::string& name) const;
+  /// Some visible label contains `text`.
+  bool Sees(const std::string& text) const;
   void Wait(float seconds) { session->Wait(seconds); }
   /// Runs frames until `condition` holds; false when the time runs out first.
   [[nodiscard]] bool WaitUntil(const std::function<bool()>& condition, float timeoutSeconds = 10);

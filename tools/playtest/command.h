@@ -39,6 +39,7 @@ inline Json ToJson(platform::Vec3 v) {
   return Json::array({v.x, v.y, v.z});
 }
 
+std::vector<Command> InputCommands();
 std::vector<Command> SessionCommands();
 std::vector<Command> StateCommands();
 

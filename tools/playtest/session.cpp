@@ -13,6 +13,7 @@ constexpr char kBlanks[] = " \t\r";
 
 const Command& FindCommand(const std::string& name) {
   static const std::vector<std::vector<Command>> tables = {
+      InputCommands(),
       SessionCommands(),
       StateCommands(),
   };

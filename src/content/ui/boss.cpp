@@ -21,9 +21,10 @@ constexpr Color kHairShade = Color::Hex(0xaab1c4);
 constexpr Color kShadow = Color::Hex(0x40140a, 0.25f);
 
 void DrawBody(Artwork& art) {
-  art.Symmetric("M200 235 L150 238 C110 250 62 256 44 298 C28 340 22 400 26 440 L80 478 L74 566 "
-                "L200 566",
-                kJacket, kJacketShade);
+  art.Symmetric(
+      "M200 235 L150 238 C110 250 62 256 44 298 C28 340 22 400 26 440 L80 478 L74 566 "
+      "L200 566",
+      kJacket, kJacketShade);
   art.Symmetric("M200 240 L158 240 L170 400 L174 566 L200 566", kNavy, kNavyShade);
   art.Symmetric("M200 190 L160 190 L158 252 C168 282 186 292 200 292", kSkinShade.Shaded(0.85f),
                 kSkin);
@@ -50,9 +51,10 @@ void DrawArms(Artwork& art) {
             kJacket, kJacketShade);
   art.Line("M40 446 C52 464 72 468 96 464 L246 433", kWhite, 11);
   art.Line("M110 404 C104 412 96 418 84 420", kLine, 3);
-  art.Shape("M262 386 C280 364 305 350 330 354 C345 358 346 372 339 378 C351 384 349 398 341 402 "
-            "C347 410 342 422 333 424 C320 440 295 448 272 446",
-            kSkin, kSkinShade);
+  art.Shape(
+      "M262 386 C280 364 305 350 330 354 C345 358 346 372 339 378 C351 384 349 398 341 402 "
+      "C347 410 342 422 333 424 C320 440 295 448 272 446",
+      kSkin, kSkinShade);
   art.Line("M339 378 C328 376 316 379 306 385", kLine, 3);
   art.Line("M341 402 C330 399 320 402 311 407", kLine, 3);
   art.Shape("M238 385 L262 380 L277 450 L253 456", kNavy, kNavyShade);
@@ -65,13 +67,15 @@ void DrawFace(Artwork& art) {
   art.Symmetric("M200 62 C160 62 132 80 131 125 L132 175 C134 215 165 246 200 246", kSkin,
                 Lerp(kSkin, kSkinShade, 0.6f));
   art.Patch("M132 104 L268 104 L269 128 C230 114 170 114 131 128", kShadow);
-  art.Symmetric("M200 196 L166 192 C152 186 144 172 142 150 L141 108 L130 108 C128 140 128 170 131 "
-                "192 C138 234 168 262 200 262",
-                kHair.Shaded(0.92f), kHairShade);
+  art.Symmetric(
+      "M200 196 L166 192 C152 186 144 172 142 150 L141 108 L130 108 C128 140 128 170 131 "
+      "192 C138 234 168 262 200 262",
+      kHair.Shaded(0.92f), kHairShade);
   art.Shape("M170 200 L234 196 C230 234 180 238 170 200", Color::Hex(0x5c1620), kLine);
   art.Patch("M173 202 L231 198 L227 212 C212 220 192 220 178 214", kWhite);
-  art.Symmetric("M200 181 C186 173 166 178 156 194 C153 200 150 205 144 208 C164 214 188 206 200 197",
-                kHair, kHairShade);
+  art.Symmetric(
+      "M200 181 C186 173 166 178 156 194 C153 200 150 205 144 208 C164 214 188 206 200 197", kHair,
+      kHairShade);
   art.Patch("M194 140 L206 140 L217 171 C217 188 183 188 183 171", Lerp(kSkin, kSkinShade, 0.45f));
   art.Line("M186 164 C176 178 190 186 200 186 C210 186 224 178 214 164", kLine, 3.5f);
 }
@@ -126,9 +130,9 @@ BubbleParts SpeechBubble(Node parent, std::string name, std::string textName,
   Picture(root, "tail", At(kMidLeft, {-44, -16}, {66, 64}),
           Sprite::Polygon({{0, 0}, {1, 0.2f}, {1, 1}}));
   Tag(root, "speaker", "THE BOSS", At(kTopLeft, {52, 24}, {190, 48}));
-  Text& text =
-      Label(root, std::move(textName), "", Inside(56, 20, 50, 34),
-            {.font = Font::kBold, .size = 44, .color = kPanel, .align = Align::kLeft, .wrap = true});
+  Text& text = Label(
+      root, std::move(textName), "", Inside(56, 20, 50, 34),
+      {.font = Font::kBold, .size = 44, .color = kPanel, .align = Align::kLeft, .wrap = true});
   const auto hide = [bubble = Ref<RectTransform>(root)] { bubble->SetActive(false); };
   return {root, text, OpenClose(root, Entrance::kPop, hide)};
 }

@@ -2,6 +2,7 @@
 
 #include "content/sounds/clips.h"
 #include "content/ui/pieces.h"
+#include "core/keys.h"
 #include "platform/audio/audio_source.h"
 
 namespace content::ui {
@@ -58,7 +59,7 @@ void PlayClick() {
     object.KeepAcrossScenes();  // The click that changes the scene is heard to its end.
     source = object.Add<AudioSource>();
   }
-  source->PlayOneShot(Clip(clips::kGeneralClick), Prefs::GetFloat("SoundFxVolume", 1));
+  source->PlayOneShot(Clip(clips::kGeneralClick), Prefs::GetFloat(keys::kSoundFxVolume, 1));
 }
 
 Button& Tappable(Node node, Action action) {

@@ -24,7 +24,8 @@ Text& Label(Node parent, std::string name, std::string text, const Placement& pl
 /// A screen's heading: a slanted plate with the icon on an accent block. Returns the label.
 Text& Heading(Node parent, std::string name, std::string text, std::string icon,
               const Placement& place);
-/// A few words on a small coloured plate: "NEW", "LEVEL 3". Returns the label; the plate is its parent.
+/// A few words on a small coloured plate: "NEW", "LEVEL 3". Returns the label; the plate is its
+/// parent.
 Text& Tag(Node parent, std::string name, std::string text, const Placement& place,
           Style style = Style::kPrimary);
 
@@ -45,7 +46,8 @@ inline constexpr Vec2 kWalletSize{480, 68};
 WalletLabels Wallet(Node parent, std::string cashName, std::string diamondName,
                     const Placement& place = At(kTopRight, {-kMargin, -kMargin}, kWalletSize));
 
-/// A slanted track, with notches between `segments`. Returns the image to fill; the track is its parent.
+/// A slanted track, with notches between `segments`. Returns the image to fill; the track is its
+/// parent.
 Image& Bar(Node parent, std::string name, const Placement& place, Color color = kAccent,
            int segments = 1);
 

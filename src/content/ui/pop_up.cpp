@@ -46,8 +46,8 @@ PopUpParts PopUp(Node parent, std::string name, std::string title, std::string i
   Picture(window, "rule", At(kTopLeft, {144, -112}, {size.x - 190, 3}),
           Sprite::Box().Graded(kAccent, kAccent.WithAlpha(0), Sprite::Gradient::kAcross));
   Kerb(window, At(kBottomLeft, {36, -6}, {240, 14}));
-  return {root,  Alpha(root), dash, window.rect(),
-          label, Group(window, "body", Inside(60, 40, 60, 130))};
+  return {root,          Alpha(root), dash,
+          window.rect(), label,       Group(window, "body", Inside(60, 40, 60, 130))};
 }
 
 }  // namespace content::ui

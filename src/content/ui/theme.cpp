@@ -40,7 +40,9 @@ Color InkOn(Style style) {
 }
 
 Sprite PanelSprite(float height) {
-  return Plate(height).Graded(kPanel.WithAlpha(0.88f), kNight.WithAlpha(0.9f)).Outlined(kHairline, 2);
+  return Plate(height)
+      .Graded(kPanel.WithAlpha(0.88f), kNight.WithAlpha(0.9f))
+      .Outlined(kHairline, 2);
 }
 
 Sprite CardSprite(float height) {
@@ -48,8 +50,8 @@ Sprite CardSprite(float height) {
 }
 
 Sprite BarSprite(Color color) {
-  return Sprite::Slanted(kSlant * 2).Graded(color, Lerp(color, kWhite, 0.3f),
-                                            Sprite::Gradient::kAcross);
+  return Sprite::Slanted(kSlant * 2)
+      .Graded(color, Lerp(color, kWhite, 0.3f), Sprite::Gradient::kAcross);
 }
 
 Sprite GlowSprite(Color color) {

@@ -18,8 +18,8 @@ Outline WholeOutline(const Sprite& sprite, const Rect& area, float pixelsPerUnit
   if (sprite.shape == Shape::kBox) {
     // Corners sharper than the band drawn inside them would fold over.
     const float band = std::max(sprite.thickness, sprite.outlineWidth);
-    const float radius = std::max(sprite.radius > 0 ? std::max(sprite.radius, band + 1) : 0,
-                                  sprite.softness / 2);
+    const float radius =
+        std::max(sprite.radius > 0 ? std::max(sprite.radius, band + 1) : 0, sprite.softness / 2);
     return BoxOutline(area, radius, Lean(sprite), pixelsPerUnit);
   }
   Outline outline;
@@ -54,8 +54,12 @@ Outline RadialFill(const Image& image, const Rect& area, float pixelsPerUnit) {
 
 void DrawShape(const Image& image, FlatBrush& brush, const Rect& area) {
   const Sprite& sprite = image.sprite;
-  const Ink ink{area,           sprite.from * image.color, sprite.to * image.color,
-                sprite.gradient, sprite.texture,            sprite.softness};
+  const Ink ink{area,
+                sprite.from * image.color,
+                sprite.to * image.color,
+                sprite.gradient,
+                sprite.texture,
+                sprite.softness};
   const float degrees = image.arcDegrees * image.FillAmount();
   const bool slice = image.fill == Image::Fill::kRadial && std::abs(degrees) < 360;
   if (slice && sprite.thickness > 0) {

@@ -6,9 +6,9 @@ namespace platform {
 namespace {
 
 constexpr float kSpeedKeptPerSecond = 0.1f;
-constexpr float kRestSpeed = 10;       ///< Canvas units a second.
-constexpr float kSpeedSmoothing = 20;  ///< Per second: how fast the throw follows the finger.
-constexpr float kCenteringRate = 10;   ///< Per second.
+constexpr float kRestSpeed = 10;        ///< Canvas units a second.
+constexpr float kSpeedSmoothing = 20;   ///< Per second: how fast the throw follows the finger.
+constexpr float kCenteringRate = 10;    ///< Per second.
 constexpr float kThrowSeconds = 0.15f;  ///< How far ahead a throw looks for the child to centre.
 
 /// The share of a gap that closes in this frame at `rate` per second.

@@ -27,7 +27,7 @@ struct WidgetView {
   RectTransform* rect = nullptr;
   Graphic* graphic = nullptr;
   Control* control = nullptr;
-  Rect area;       ///< In its own space.
+  Rect area;  ///< In its own space.
   Affine toPixels;
   Affine pressed;  ///< From those pixels to where they are drawn while a control above is held.
   Rect clip;       ///< In pixels.

@@ -7,15 +7,17 @@ namespace {
 
 constexpr std::size_t kMostPages = 8;
 constexpr int kWhitePatch = 4;
-constexpr float kSizeSteps = 4;    ///< Sizes are kept to a quarter of a pixel.
-constexpr float kShiftSteps = 3;   ///< Places within a pixel, which keep small text evenly spaced.
+constexpr float kSizeSteps = 4;   ///< Sizes are kept to a quarter of a pixel.
+constexpr float kShiftSteps = 3;  ///< Places within a pixel, which keep small text evenly spaced.
 constexpr float kShiftedBelow = 40;  ///< Pixels to the em.
 
 }  // namespace
 
 void StampGlyph(Texture& texture, const GlyphBitmap& bitmap, glm::ivec2 corner) {
-  for (int y = std::max(0, -corner.y); y < std::min(bitmap.height, texture.height - corner.y); ++y) {
-    for (int x = std::max(0, -corner.x); x < std::min(bitmap.width, texture.width - corner.x); ++x) {
+  for (int y = std::max(0, -corner.y); y < std::min(bitmap.height, texture.height - corner.y);
+       ++y) {
+    for (int x = std::max(0, -corner.x); x < std::min(bitmap.width, texture.width - corner.x);
+         ++x) {
       std::uint8_t& alpha = texture.At(corner.x + x, corner.y + y).a;
       alpha = std::max(alpha, bitmap.coverage[static_cast<std::size_t>(y) * bitmap.width + x]);
     }
@@ -32,8 +34,9 @@ const GlyphAtlas::Entry& GlyphAtlas::Get(Font font, unsigned glyph, float emPixe
     return known->second;
   }
 
-  const GlyphBitmap bitmap = SystemOf<Typefaces>().Get(font).Render(
-      glyph, static_cast<float>(sizeStep) / kSizeSteps, static_cast<float>(shiftStep) / kShiftSteps);
+  const GlyphBitmap bitmap =
+      SystemOf<Typefaces>().Get(font).Render(glyph, static_cast<float>(sizeStep) / kSizeSteps,
+                                             static_cast<float>(shiftStep) / kShiftSteps);
   Entry& entry = entries_[key];
   if (bitmap.coverage.empty()) {
     return entry;

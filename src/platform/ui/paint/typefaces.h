@@ -21,8 +21,8 @@ namespace platform {
 struct GlyphBitmap {
   int width = 0;
   int height = 0;
-  int left = 0;    ///< Pixels from the pen.
-  int bottom = 0;  ///< Pixels above the baseline.
+  int left = 0;                        ///< Pixels from the pen.
+  int bottom = 0;                      ///< Pixels above the baseline.
   std::vector<std::uint8_t> coverage;  ///< Row 0 is the bottom.
 };
 
