@@ -40,6 +40,7 @@ void AdmobBanner::CreateBannerView() {
 
 void AdmobBanner::DestroyBannerView() {
   Log::Info("Destroying banner view.");
+  HiddenAdmobBanner();
   _bannerView.reset();
 }
 

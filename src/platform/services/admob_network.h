@@ -40,7 +40,7 @@ class AdmobAd {
 };
 using AdmobAdPtr = std::shared_ptr<AdmobAd>;
 
-/// A banner of 320 by 50 at the bottom of the screen; it goes with this object.
+/// A banner of the standard size, at the bottom of the screen.
 class AdmobBannerView {
  public:
   using Extras = std::map<std::string, std::string>;
