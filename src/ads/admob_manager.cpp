@@ -4,7 +4,9 @@
 
 namespace ads {
 
-bool AdmobManager::CheckInternet() { return SystemOf<Services>().device->IsOnline(); }
+bool AdmobManager::CheckInternet() {
+  return SystemOf<Services>().device->IsOnline();
+}
 
 void AdmobManager::LogEventFirebase(std::string_view str) {
   SystemOf<Services>().analytics->LogEvent(str, {});

@@ -98,6 +98,7 @@ void AdsControl::HiddenBanner() {
 }
 
 Routine AdsControl::ShowBannerFirstGame() {
+  constexpr int kSplashSceneIndex = 0;
   while (!isCanShowBanner) {
     co_await NextFrame();
   }

@@ -20,8 +20,6 @@ class AdmobVsMaxMediationManager;
 class MaxMediation;
 class NativeAdmobManager;
 
-inline constexpr int kSplashSceneIndex = 0;
-
 /// Lives, with its managers, on the facade's persistent object.
 class AdsControl : public Component {
  public:

@@ -41,12 +41,14 @@ void AdsManager::Awake() {
 
 void AdsManager::Start() {
   admobManager = Get<AdmobManager>();
-  if (Scenes::ActiveIndex() == kSplashSceneIndex) {
+  if (endsSplash) {
     StartRoutine(WaitToLoadScene());
   }
 }
 
-void AdsManager::OnApplicationPause(bool /*paused*/) { Log::Info("Pause"); }
+void AdsManager::OnApplicationPause(bool /*paused*/) {
+  Log::Info("Pause");
+}
 
 Routine AdsManager::WaitToLoadScene() {
   co_await WaitRealSeconds(kSplashSeconds);
@@ -85,9 +87,9 @@ void AdsManager::ShowRewardVideo(Action actionDone, AdsRwPos adsRwPos) {
   } else {
     OpenBlockAds();
   }
-  FirebaseCtrl::Instance->LogEvenAdsStatus(AdsType::rewarded,
-                                           ready ? AdsStatus::success : AdsStatus::fail,
-                                           NameOf(adsRwPos), ready || AdmobManager::CheckInternet());
+  FirebaseCtrl::Instance->LogEvenAdsStatus(
+      AdsType::rewarded, ready ? AdsStatus::success : AdsStatus::fail, NameOf(adsRwPos),
+      ready || AdmobManager::CheckInternet());
 }
 
 void AdsManager::OpenBlockAds() {
@@ -138,7 +140,9 @@ void AdsManager::ShowBanner() {
   }
 }
 
-void AdsManager::HideBanner() { AdsControl::Instance->HiddenBanner(); }
+void AdsManager::HideBanner() {
+  AdsControl::Instance->HiddenBanner();
+}
 
 void AdsManager::LogEventScreen(const std::string& nameScreen) {
   SystemOf<Services>().analytics->LogEvent(

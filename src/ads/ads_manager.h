@@ -16,7 +16,7 @@ namespace ads {
 
 class AdmobManager;
 
-/// Lives on the splash scene's persistent object, and ends the splash.
+/// Lives on the splash scene's persistent object.
 class AdsManager : public Component {
  public:
   using PositionAds = ads::PositionAds;
@@ -24,6 +24,7 @@ class AdsManager : public Component {
 
   static inline Ref<AdsManager> instance;
 
+  bool endsSplash = true;  ///< Opens the first scene after the splash's wait.
   Ref<AdmobManager> admobManager;
   StructAdsConfig structAds;  ///< The placement rules; empty until `StartInit`.
 

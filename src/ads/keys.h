@@ -3,22 +3,22 @@
 
 namespace ads::keys {
 
-inline constexpr const char* kLastGoodMediation = "data_adsconfig_default";
-inline constexpr const char* kTimePlay = "TimePlay";
-inline constexpr const char* kQuitFirst = "QuitFirst";
+inline constexpr char kLastGoodMediation[] = "data_adsconfig_default";
+inline constexpr char kTimePlay[] = "TimePlay";
+inline constexpr char kQuitFirst[] = "QuitFirst";
 
 // Written by the game, which takes the spelling from here.
-inline constexpr const char* kStory = "Story";
-inline constexpr const char* kDriveKm = "DriveKM";
-inline constexpr const char* kCountMissionFinish = "count_mission_finish";
-inline constexpr const char* kCountMissionEnter = "count_mission_enter";
-inline constexpr const char* kCountCheckAllMap = "count_check_all_map";
-inline constexpr const char* kCountCrashCar = "count_crash_car";
-inline constexpr const char* kCountRepairCar = "count_repair_car";
+inline constexpr char kStory[] = "Story";
+inline constexpr char kDriveKM[] = "DriveKM";
+inline constexpr char kCountMissionFinish[] = "count_mission_finish";
+inline constexpr char kCountMissionEnter[] = "count_mission_enter";
+inline constexpr char kCountCheckAllMap[] = "count_check_all_map";
+inline constexpr char kCountCrashCar[] = "count_crash_car";
+inline constexpr char kCountRepairCar[] = "count_repair_car";
 
 // Copies of remote values that both loaders keep.
-inline constexpr const char* kAdsConfig = "ads_config";
-inline constexpr const char* kDataNetwork = "dataNetwork";
-inline constexpr const char* kIsShowOpenAds = "isShowOpenAds";
+inline constexpr char kAdsConfig[] = "ads_config";
+inline constexpr char kDataNetwork[] = "dataNetwork";
+inline constexpr char kIsShowOpenAds[] = "isShowOpenAds";
 
 }  // namespace ads::keys

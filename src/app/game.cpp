@@ -4,6 +4,7 @@
 #include "content/scenes/services.h"
 #include "core/save/first_run.h"
 #include "core/the_manager.h"
+#include "platform/services/services.h"
 
 namespace app {
 namespace {
@@ -31,6 +32,8 @@ void SkipToScene(const std::string& scene) {
 }  // namespace
 
 Game::Game(const Options& options) : runtime_(options.runtime) {
+  SystemOf<Services>().UseLocal(
+      {options.config, options.offline, options.storeId, options.opensLinks});
   content::RegisterContent();
   if (options.scene.empty()) {
     Scenes::Load(kSplashIndex);

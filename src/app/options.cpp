@@ -49,6 +49,8 @@ std::optional<Options> ParseOptions(Program program, int argc, const char* const
   parser.add_option("--config", options.config, "The remote configuration, a JSON file");
   parser.add_flag("--offline", options.offline, "The remote fetch fails");
   parser.add_option("--scene", options.scene, "Open this scene at once");
+  parser.add_option("--store-id", options.storeId, "The store page that rating opens");
+  options.opensLinks = !playtest;
   if (playtest) {
     parser.add_option("--seed", options.runtime.seed, "The random numbers, 1 unless given");
     parser.add_option("--clock", clock, "The local time at the start, as 2030-01-15T10:00:00");

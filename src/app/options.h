@@ -13,6 +13,8 @@ struct Options {
   platform::RuntimeOptions runtime;
   std::filesystem::path config = DefaultConfig();  ///< The remote configuration.
   bool offline = false;                            ///< The remote fetch fails.
+  std::string storeId;                             ///< The game's identifier in the store.
+  bool opensLinks = false;                         ///< Otherwise the store link is only logged.
   std::string scene;  ///< Opened at once in place of the splash, when given.
   bool draw = false;  ///< The playtest tool draws every frame.
 

@@ -1,6 +1,8 @@
 // The saved keys that more than one folder uses. Keys are case-sensitive and never deleted.
 #pragma once
 
+#include "ads/keys.h"
+
 namespace core {
 
 /// The car that every player starts with.
@@ -17,11 +19,11 @@ inline constexpr char kLevelPoint[] = "LevelPoint";
 inline constexpr char kCup[] = "Cup";
 inline constexpr char kCurrentPlayerName[] = "CurrentPlayerName";
 inline constexpr char kCurrentEventLevel[] = "CurrentEventLevel";
-inline constexpr char kDriveKM[] = "DriveKM";
+using ads::keys::kDriveKM;
 inline constexpr char kGift[] = "Gift";
 
 // The first run. "RimID" is followed by a rim's id.
-inline constexpr char kStory[] = "Story";
+using ads::keys::kStory;
 inline constexpr char kGameStatus[] = "GameStatus";
 inline constexpr char kMainGarageOpenedNew[] = "MainGarageOpenedNew";
 inline constexpr char kBankOpened[] = "BankOpened";
@@ -45,11 +47,11 @@ inline constexpr char kLastTime[] = "lastTime";
 inline constexpr char kDataMesh[] = "dataMesh_";
 
 // Counters that the analytics report.
-inline constexpr char kCountCheckAllMap[] = "count_check_all_map";
-inline constexpr char kCountCrashCar[] = "count_crash_car";
-inline constexpr char kCountRepairCar[] = "count_repair_car";
-inline constexpr char kCountMissionEnter[] = "count_mission_enter";
-inline constexpr char kCountMissionFinish[] = "count_mission_finish";
+using ads::keys::kCountCheckAllMap;
+using ads::keys::kCountCrashCar;
+using ads::keys::kCountMissionEnter;
+using ads::keys::kCountMissionFinish;
+using ads::keys::kCountRepairCar;
 
 }  // namespace keys
 

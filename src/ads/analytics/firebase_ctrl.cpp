@@ -10,7 +10,9 @@ namespace {
 
 constexpr std::array kMilestones = {10, 20, 30, 45, 60};
 
-Analytics& Service() { return *SystemOf<Services>().analytics; }
+Analytics& Service() {
+  return *SystemOf<Services>().analytics;
+}
 
 /// The property is named after its key.
 void ReportCounter(const char* key) {
@@ -57,7 +59,7 @@ void FirebaseCtrl::LogProperties() {
   ReportCounter(keys::kCountMissionFinish);
   ReportCounter(keys::kCountMissionEnter);
   Service().SetUserProperty("total_distance_move",
-                            fmt::format("{}", Prefs::GetFloat(keys::kDriveKm)));
+                            fmt::format("{}", Prefs::GetFloat(keys::kDriveKM)));
   ReportCounter(keys::kCountCheckAllMap);
   ReportCounter(keys::kCountCrashCar);
   ReportCounter(keys::kCountRepairCar);

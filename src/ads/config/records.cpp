@@ -157,7 +157,8 @@ std::optional<NativeConfigRemote> ReadNativeConfig(std::string_view text) {
 }
 
 std::string WithSdkKeyMasked(std::string_view text) {
-  if (std::optional<Json> json = platform::ParseOutsideJson(text); json && json->contains(kSdkKey)) {
+  if (std::optional<Json> json = platform::ParseOutsideJson(text);
+      json && json->contains(kSdkKey)) {
     (*json)[kSdkKey] = kMask;
     return json->dump();
   }

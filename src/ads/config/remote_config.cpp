@@ -21,7 +21,9 @@ std::vector<Setting> SettingsOf(RemoteConfig& loader) {
   };
 }
 
-RemoteSettings& Service() { return *SystemOf<Services>().remoteSettings; }
+RemoteSettings& Service() {
+  return *SystemOf<Services>().remoteSettings;
+}
 
 const char* Describe(FetchOutcome outcome) {
   if (outcome == FetchOutcome::kCompleted) {

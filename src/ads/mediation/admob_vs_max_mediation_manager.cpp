@@ -77,8 +77,8 @@ void AdmobVsMaxMediationManager::ShowForceAds() {
 }
 
 void AdmobVsMaxMediationManager::ShowBetter(Lane& lane) {
-  const bool maxPaysMore = MaxIsReady(lane.format) &&
-                           MaxRevenue(lane.format) * StructID::kImpressions > lane.valueAdmob;
+  const bool maxPaysMore =
+      MaxIsReady(lane.format) && MaxRevenue(lane.format) * StructID::kImpressions > lane.valueAdmob;
   if (lane.slot.CanShow() && !maxPaysMore) {
     lane.slot.Show();
   } else {

@@ -9,7 +9,9 @@
 namespace ads {
 namespace {
 
-MaxNetwork& Network() { return *SystemOf<Services>().max; }
+MaxNetwork& Network() {
+  return *SystemOf<Services>().max;
+}
 
 /// Only interstitial and rewarded ads are logged.
 void LogOutcome(AdFormat format, const std::string& what) {
@@ -92,7 +94,9 @@ const std::string& MaxDriver::UnitOf(AdFormat format) const {
   return format == AdFormat::kRewarded ? ids.idRWMax : ids.idFAMax;
 }
 
-void MaxDriver::Load(AdFormat format) { Network().Load(format, UnitOf(format)); }
+void MaxDriver::Load(AdFormat format) {
+  Network().Load(format, UnitOf(format));
+}
 
 void MaxDriver::OnLoaded(AdFormat format, double revenue) {
   // The app-open ad has no price to compare, and its count of failures is never reset.
@@ -138,6 +142,8 @@ void MaxDriver::ShowRewardedAd() {
   }
 }
 
-void MaxDriver::SetMaxBannerShown(bool shown) { Network().SetBannerShown(ids.idBNMax, shown); }
+void MaxDriver::SetMaxBannerShown(bool shown) {
+  Network().SetBannerShown(ids.idBNMax, shown);
+}
 
 }  // namespace ads

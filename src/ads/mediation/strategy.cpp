@@ -13,7 +13,9 @@ constexpr int kPriceMediation = 0;
 constexpr int kManualWaterfall = 1;
 constexpr int kAutoFloorWaterfall = 2;
 
-bool IsRewarded(AdFormat format) { return format == AdFormat::kRewarded; }
+bool IsRewarded(AdFormat format) {
+  return format == AdFormat::kRewarded;
+}
 
 /// One manager runs both networks, and matches an AdMob floor to each MAX price.
 class ByPrice : public Strategy {

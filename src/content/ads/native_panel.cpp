@@ -24,8 +24,9 @@ ads::NativeUI& NativePanel(ui::Node parent, const Placement& place, bool checkEn
 
   panel.adChoice =
       ui::Picture(root, "adChoice", ui::At(ui::kTopRight, {-12, -12}, {}), Sprite::Box());
-  panel.txtTitle = ui::Label(root, "txtTitle", "", ui::At(ui::kTopLeft, {kTextLeft, -12}, {390, 44}),
-                             ui::kCaption.Left().Sized(34));
+  panel.txtTitle =
+      ui::Label(root, "txtTitle", "", ui::At(ui::kTopLeft, {kTextLeft, -12}, {390, 44}),
+                ui::kCaption.Left().Sized(34));
   panel.txtDes = ui::Label(root, "txtDes", "", ui::At(ui::kBottomLeft, {kTextLeft, 14}, {270, 76}),
                            ui::kBody.Left().Sized(26).Colored(ui::kMuted));
   panel.txtCallToAction = ui::Tag(root, "txtCallToAction", "",

@@ -99,9 +99,8 @@ void AddTyres() {
     const float squeal = Sine(cycles) + 0.4f * Sine(cycles * 2) + 0.35f * Sine(p.t * 1130 - wander);
     return squeal * 0.3f + 2.2f * p.Band(p.noise, 950, 7) + 0.4f * p.Band(p.noise, 2600, 1);
   });
-  AddLoop(clips::kSkidDirt, 0.45f, [](Patch& p) {
-    return p.Band(Grit(p, 0.97f), 1700, 0.8f) + p.Low(p.noise, 600);
-  });
+  AddLoop(clips::kSkidDirt, 0.45f,
+          [](Patch& p) { return p.Band(Grit(p, 0.97f), 1700, 0.8f) + p.Low(p.noise, 600); });
   AddLoop(clips::kOffroad, 0.55f, [](Patch& p) {
     const float bumps = 1 + 0.4f * Sine(p.t * 7.5f) * Sine(p.t * 2);
     return 5 * p.Low(p.noise, 150, 1.2f) * bumps + p.Band(Grit(p, 0.995f), 1300, 1.5f);
@@ -149,8 +148,8 @@ float Shout(Patch& p, const Cry& cry) {
   const float throat = p.Buzz(cry.pitch * (0.72f + 0.5f * arc + 0.012f * Sine(p.t * 31)));
   const float breath = throat + p.noise * (0.12f + Hit(p.t, 0.04f));
   const Vec2 vowel = Lerp(cry.from, cry.to, p.t / (kCrySeconds * 0.7f));
-  const float mouth =
-      p.Band(breath, vowel.x, 5) + 0.8f * p.Band(breath, vowel.y, 8) + 0.4f * p.Band(breath, 2600, 9);
+  const float mouth = p.Band(breath, vowel.x, 5) + 0.8f * p.Band(breath, vowel.y, 8) +
+                      0.4f * p.Band(breath, 2600, 9);
   return mouth * Swell(p.t, 0, kCrySeconds);
 }
 

@@ -55,8 +55,8 @@ float Hum(float cycles, float t) {
 
 void AddWorld() {
   AddShot(clips::kBoxImpact, 0.45f, 0.7f, [](Patch& p) {
-    const float knocks = Hit(p.t, 0.035f) + 0.5f * Hit(p.t - 0.11f, 0.03f) +
-                         0.3f * Hit(p.t - 0.2f, 0.03f);
+    const float knocks =
+        Hit(p.t, 0.035f) + 0.5f * Hit(p.t - 0.11f, 0.03f) + 0.3f * Hit(p.t - 0.2f, 0.03f);
     const float wood = p.Band(p.noise, 310, 6) + 0.6f * p.Band(p.noise, 820, 5);
     return 7 * wood * knocks + 0.7f * Sine(p.t * 110) * Hit(p.t, 0.05f);
   });

@@ -48,7 +48,8 @@ class Patch {
 
 using Formula = std::function<float(Patch&)>;
 
-/// Seconds. A loop's formula may use `t` only at multiples of half a hertz, so that it meets itself.
+/// Seconds. A loop's formula may use `t` only at multiples of half a hertz, so that it meets
+/// itself.
 inline constexpr float kLoopSeconds = 2;
 
 /// Fills `samples` with a sound that begins and ends in silence.

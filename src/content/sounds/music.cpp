@@ -23,7 +23,9 @@ constexpr Instrument kPluck{.wave = Instrument::Wave::kSquare,
                             .sustain = 0.1f,
                             .gain = 0.16f};
 
-float StepSeconds(const Score& score) { return 60 / score.bpm / 4; }
+float StepSeconds(const Score& score) {
+  return 60 / score.bpm / 4;
+}
 
 /// From 0, or -1 for a character that is not a degree.
 int DegreeOf(char symbol) {
@@ -209,7 +211,9 @@ class Band {
 
 }  // namespace
 
-float SecondsOf(const Score& score) { return kBars * kSteps * StepSeconds(score); }
+float SecondsOf(const Score& score) {
+  return kBars * kSteps * StepSeconds(score);
+}
 
 void Perform(const Score& score, Samples& samples) {
   Band band(score, samples);

@@ -12,14 +12,14 @@ struct Instrument {
   enum class Wave { kSaw, kSquare, kKeys };
 
   Wave wave = Wave::kSaw;
-  float detune = 0;        ///< A second oscillator lies this share of the pitch higher.
-  float brightness = 6;    ///< The filter's frequency as a note starts, in multiples of its pitch...
-  float mellow = 3;        ///< ...and where that settles.
-  float attack = 0.004f;   ///< Seconds.
-  float decay = 0.2f;      ///< Seconds in which level and filter go most of the way to settling.
-  float sustain = 0.6f;    ///< The level that a held note settles at.
-  float release = 0.05f;   ///< Seconds.
-  float vibrato = 0;       ///< A share of the pitch, on held notes.
+  float detune = 0;       ///< A second oscillator lies this share of the pitch higher.
+  float brightness = 6;   ///< The filter's frequency as a note starts, in multiples of its pitch...
+  float mellow = 3;       ///< ...and where that settles.
+  float attack = 0.004f;  ///< Seconds.
+  float decay = 0.2f;     ///< Seconds in which level and filter go most of the way to settling.
+  float sustain = 0.6f;   ///< The level that a held note settles at.
+  float release = 0.05f;  ///< Seconds.
+  float vibrato = 0;      ///< A share of the pitch, on held notes.
   float gain = 1;
 };
 

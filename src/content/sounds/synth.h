@@ -14,9 +14,13 @@ using Samples = std::vector<float>;
 
 inline constexpr float kRate = AudioClip::kSampleRate;
 
-inline int FramesIn(float seconds) { return static_cast<int>(std::lround(seconds * kRate)); }
+inline int FramesIn(float seconds) {
+  return static_cast<int>(std::lround(seconds * kRate));
+}
 /// Hertz of a MIDI note number: 69 is the A at 440.
-inline float NoteHz(float note) { return 440 * std::exp2((note - 69) / 12); }
+inline float NoteHz(float note) {
+  return 440 * std::exp2((note - 69) / 12);
+}
 
 /// `cycles` without its whole turns.
 inline float Turn(float cycles) {
@@ -44,7 +48,9 @@ inline float Hit(float t, float seconds) {
 }
 
 /// Up from silence at `from`, and back down to it at `to`.
-inline float Swell(float t, float from, float to) { return Sine(InverseLerp(from, to, t) / 2); }
+inline float Swell(float t, float from, float to) {
+  return Sine(InverseLerp(from, to, t) / 2);
+}
 
 /// A resonant two-pole filter that stays stable while its frequency moves.
 class Filter {

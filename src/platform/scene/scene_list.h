@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/scene/scenes.h"
 #include "platform/scene/system.h"
 
 namespace platform {
@@ -20,6 +21,7 @@ struct SceneList : System {
   std::vector<Entry> entries;
   std::optional<Entry> requested;
   std::string activeName;
+  int activeIndex = Scenes::kNoIndex;
 
   /// Replaces the open scene with the requested one, if there is a request.
   void OpenRequested();

@@ -45,6 +45,10 @@ const std::string& Scenes::ActiveName() {
   return SystemOf<SceneList>().activeName;
 }
 
+int Scenes::ActiveIndex() {
+  return SystemOf<SceneList>().activeIndex;
+}
+
 void SceneList::OpenRequested() {
   if (!requested) {
     return;
@@ -53,6 +57,7 @@ void SceneList::OpenRequested() {
   Lifecycle& lifecycle = SystemOf<Lifecycle>();
   lifecycle.DestroyScene(false);
   activeName = next.name;
+  activeIndex = next.buildIndex;
   Guard(typeid(Scenes), [&next] {
     const BuildScope scope;
     next.build();

@@ -19,6 +19,7 @@ struct Scenes {
   static void Load(int buildIndex);
 
   static const std::string& ActiveName();
+  static int ActiveIndex();
 };
 
 }  // namespace platform

@@ -22,6 +22,8 @@ void MyNotification::SendPush(const std::string& title, const std::string& des,
   Service().Schedule({title, des, "smallicon", "largeicon", timeDelay, callBack, kChannelId});
 }
 
-void MyNotification::CancelAll() { Service().CancelAll(); }
+void MyNotification::CancelAll() {
+  Service().CancelAll();
+}
 
 }  // namespace rewards

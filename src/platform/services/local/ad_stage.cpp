@@ -6,7 +6,7 @@
 
 #include "platform/scene/application.h"
 #include "platform/scene/time.h"
-#include "platform/ui/widgets.h"
+#include "platform/ui/ui.h"
 
 namespace platform {
 namespace {
@@ -21,7 +21,9 @@ constexpr Color kInk = Color::Hex(0x23283a);
 constexpr Color kFaintInk = Color::Hex(0x6b7186);
 constexpr Color kBlue = Color::Hex(0x3f6fe0);
 
-Placement Centred(float y, Vec2 size) { return {.position = {0, y}, .size = size}; }
+Placement Centred(float y, Vec2 size) {
+  return {.position = {0, y}, .size = size};
+}
 
 Image& AddShape(const char* name, GameObject& parent, const Placement& place, Sprite sprite) {
   Image& image = RectTransform::Create(name, parent, place).gameObject().Add<Image>();
@@ -86,7 +88,8 @@ void AdStage::BuildCard() {
   GameObject& root = AddLastingCanvas("PlaceholderAd", kCardOrder);
   cardRoot_ = root;
   const Sprite night = Sprite::Box().Graded(Color::Hex(0x2c3558), Color::Hex(0x0e111c));
-  AddShape("Backdrop", root, {.anchorMin{0}, .anchorMax{1}}, night).blocksTouches = true;
+  AddShape("Backdrop", root, {.anchorMin = {0, 0}, .anchorMax = {1, 1}}, night).blocksTouches =
+      true;
 
   GameObject& sheet =
       AddShape("Sheet", root, Centred(0, {1100, 760}), Sprite::Box(36).Colored(kPaper))

@@ -23,7 +23,9 @@ void DesktopStore::OpenStorePage() {
   }
 }
 
-void DesktopDevice::ShowToast(std::string_view text) { Log::Info(text); }
+void DesktopDevice::ShowToast(std::string_view text) {
+  Log::Info(text);
+}
 
 void DesktopDevice::RequestPermission(std::string_view /*name*/, std::function<void()> granted,
                                       std::function<void()> /*denied*/) {

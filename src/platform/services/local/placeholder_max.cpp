@@ -90,6 +90,8 @@ class PlaceholderMax : public MaxNetwork {
 
 }  // namespace
 
-std::shared_ptr<MaxNetwork> MakePlaceholderMax() { return std::make_shared<PlaceholderMax>(); }
+std::shared_ptr<MaxNetwork> MakePlaceholderMax() {
+  return std::make_shared<PlaceholderMax>();
+}
 
 }  // namespace platform
