@@ -46,7 +46,7 @@ class Camera : public Listed<Camera> {
   Vec3 WorldToScreenPoint(Vec3 world) const;
   Ray ScreenPointToRay(Vec2 pixel) const;
 
-  /// Has the target drawn once more when it is next shown, even if this is disabled by then.
+  /// Has the target drawn once more in the next frame drawn, even if this is disabled by then.
   void Render();
   /// Hands over the cameras that have asked for that.
   static std::vector<Ref<Camera>> TakeRenderRequests();

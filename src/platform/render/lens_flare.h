@@ -13,7 +13,7 @@ class LensFlare : public Listed<LensFlare> {
   float size = 0.8f;     ///< Metres across at brightness 1.
   /// Seen only from the side that the object faces, as a car's lamp is.
   bool oneSided = false;
-  /// The sun's: infinitely far behind the object's forward axis, with ghosts across the screen.
+  /// In the sky, on the sun or the moon, wherever its object is.
   bool directional = false;
 };
 

@@ -1,0 +1,104 @@
+#include "platform/host/display.h"
+
+#include <SDL.h>
+#include <fmt/format.h>
+#include <stb_image_write.h>
+
+#include <fstream>
+
+#include "platform/scene/application.h"
+#include "platform/ui/widgets.h"
+
+namespace platform {
+namespace {
+
+constexpr char kOffscreenDriver[] = "offscreen";
+constexpr int kSmallestSide = 64;
+
+[[noreturn]] void Fail(const char* what) {
+  throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+SDL_Window* OpenWindow(const char* title) {
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
+  SDL_GL_SetAttribute(SDL_GL_CONTEXT_MINOR_VERSION, 0);
+  for (const SDL_GLattr channel : {SDL_GL_RED_SIZE, SDL_GL_GREEN_SIZE, SDL_GL_BLUE_SIZE}) {
+    SDL_GL_SetAttribute(channel, 8);
+  }
+  SDL_GL_SetAttribute(SDL_GL_DEPTH_SIZE, 24);
+  return SDL_CreateWindow(title, SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, Screen::Width(),
+                          Screen::Height(), SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE);
+}
+
+}  // namespace
+
+Display::Video::Video(Kind kind) {
+  const bool offscreen = kind == Kind::kOffscreen;
+  if (offscreen) {
+    SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
+    // Nobody reads the events there, so an interrupt must keep its usual effect.
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  }
+  // Otherwise each touch would come a second time as the mouse, and each click as a touch.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    Fail("there is no display to open a window on");
+  }
+  // SDL falls back on drawing unseen, which is of no use to a player who did not ask for it.
+  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
+      std::string_view(SDL_GetCurrentVideoDriver()) == kOffscreenDriver) {
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("there is no display to open a window on");
+  }
+}
+
+Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+
+Display::Display(Kind kind, const char* title)
+    : kind_(kind),
+      video_(kind),
+      window_(OpenWindow(title), SDL_DestroyWindow),
+      context_(window_ ? SDL_GL_CreateContext(window_.get()) : nullptr, SDL_GL_DeleteContext) {
+  if (!context_) {
+    Fail("OpenGL ES 3.0 is needed and could not be started");
+  }
+  if (kind == Kind::kWindow) {
+    SDL_SetWindowMinimumSize(window_.get(), kSmallestSide, kSmallestSide);
+    SDL_GL_SetSwapInterval(1);
+    SDL_StopTextInput();
+  }
+  renderer_.emplace();
+}
+
+Display::~Display() = default;
+
+RenderStats Display::Draw(RenderQuality quality) {
+  BuildOverlay(overlay_);
+  return renderer_->Draw(overlay_, quality);
+}
+
+void Display::Present() {
+  if (kind_ == Kind::kWindow) {
+    SDL_GL_SwapWindow(window_.get());
+  } else {
+    renderer_->Finish();
+  }
+}
+
+void WritePng(const Texture& picture, const std::filesystem::path& file) {
+  std::ofstream out(file, std::ios::binary);
+  const auto write = [](void* stream, void* bytes, int count) {
+    static_cast<std::ofstream*>(stream)->write(static_cast<char*>(bytes), count);
+  };
+  stbi_flip_vertically_on_write(1);
+  const bool encoded = stbi_write_png_to_func(write, &out, picture.width, picture.height,
+                                              sizeof(Color32), picture.pixels.data(), 0);
+  if (!encoded || !out.flush()) {
+    throw std::runtime_error("cannot write " + file.string());
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,24 @@
+// What every pass shares: the frame's quality, the texture units and the count of what was drawn.
+#pragma once
+
+#include "platform/render/gl/gpu_mesh.h"
+#include "platform/render/gl/gpu_texture.h"
+
+namespace platform {
+
+struct Device {
+  RenderQuality quality = RenderQuality::kMedium;
+  RenderStats stats;
+  TextureBinder textures;
+
+  /// From the bound vertex array.
+  void DrawTriangles(IndexRange range);
+};
+
+/// Turns a GL capability on or off.
+void Switch(unsigned capability, bool on);
+
+/// Keeps drawing within left, bottom, right and top, in pixels.
+void SetScissor(Vec4 edges);
+
+}  // namespace platform

@@ -1,0 +1,43 @@
+// A mesh as GL holds it, with the bounds by which parts of it are culled.
+#pragma once
+
+#include "platform/render/gl/gl_object.h"
+#include "platform/render/mesh.h"
+
+namespace platform {
+
+struct IndexRange {
+  std::uint32_t first = 0;
+  std::uint32_t count = 0;
+};
+
+class GpuMesh : public GpuData {
+ public:
+  /// Consecutive triangles, which builders tend to put near each other.
+  struct Cluster {
+    IndexRange indices;
+    Bounds bounds;
+  };
+
+  std::vector<Cluster> clusters;
+  Bounds bounds;
+
+  /// The mesh's copy, made or refreshed as needed.
+  static const GpuMesh& Of(const Mesh& mesh);
+
+  void Bind() const;
+
+ private:
+  void Upload(const Mesh& mesh);
+  void FindClusters(const Mesh& mesh);
+
+  GlObject layout_{GlObject::Kind::kVertexArray};
+  GlObject vertices_{GlObject::Kind::kBuffer};
+  GlObject indices_{GlObject::Kind::kBuffer};
+  int revision_ = -1;
+};
+
+/// Feeds a shader's input from the bound vertex buffer: floats, or a `Color32` when `floats` is 0.
+void BindVertexInput(unsigned location, int floats, int stride, std::size_t offset);
+
+}  // namespace platform

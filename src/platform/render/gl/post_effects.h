@@ -1,0 +1,46 @@
+// The passes that rework a finished picture: ambient occlusion, motion blur and blur.
+#pragma once
+
+#include "platform/render/gl/device.h"
+#include "platform/render/gl/view.h"
+
+namespace platform {
+
+/// Those of a camera's effects that are switched on.
+struct ActiveEffects {
+  explicit ActiveEffects(const Camera& camera);
+
+  bool Any() const { return occlusion || motionBlur || blur; }
+
+  const AmbientOcclusionEffect* occlusion;
+  const MotionBlurEffect* motionBlur;
+  const BlurEffect* blur;
+};
+
+class PostEffects {
+ public:
+  explicit PostEffects(Device& device);
+
+  /// Takes the picture in `scene`, which has its depth too, to `output`.
+  void Apply(const View& view, const ActiveEffects& effects, FrameBuffer& scene, DrawTarget output);
+
+ private:
+  void Occlude(const View& view, const AmbientOcclusionEffect& effect, FrameBuffer& scene);
+  void Smear(const MotionBlurEffect& effect, const FrameBuffer& scene, DrawTarget output);
+  void Blur(const BlurEffect& effect, const FrameBuffer& scene, DrawTarget output);
+  /// Blurs `picture` in place, with taps that many of its pixels apart.
+  void Soften(FrameBuffer& picture, float spacing);
+  void Run(Program& program, Vec4 settings, const FrameBuffer& input, DrawTarget output);
+
+  Device& device_;
+  Program copy_;
+  Program gauss_;
+  Program smear_;
+  Program occlusion_;
+  GlObject noVertices_{GlObject::Kind::kVertexArray};
+  FrameBuffer half_;
+  FrameBuffer quarter_;
+  FrameBuffer spare_;
+};
+
+}  // namespace platform

@@ -1,0 +1,202 @@
+#include "platform/render/renderer.h"
+
+#include <GLES3/gl3.h>
+
+#include <unordered_set>
+
+#include "platform/render/gl/billboards.h"
+#include "platform/render/gl/overlay_pass.h"
+#include "platform/render/gl/post_effects.h"
+#include "platform/render/gl/projector_pass.h"
+#include "platform/render/gl/shadow_pass.h"
+#include "platform/render/gl/sky_pass.h"
+#include "platform/scene/application.h"
+#include "platform/scene/time.h"
+
+namespace platform {
+namespace {
+
+constexpr int kSamples = 4;
+
+DrawTarget ScreenTarget() { return {0, {Screen::Width(), Screen::Height()}}; }
+
+void Clear(DrawTarget target, Color color) {
+  target.Bind();
+  glDepthMask(GL_TRUE);
+  glClearColor(color.r, color.g, color.b, color.a);
+  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+}
+
+}  // namespace
+
+class Renderer::Passes {
+ public:
+  RenderStats Draw(const Overlay& overlay, RenderQuality quality);
+
+ private:
+  /// Where a picture is drawn when it cannot go straight to its target.
+  struct Stages {
+    FrameBuffer multisampled;
+    FrameBuffer beforeEffects;
+  };
+
+  void DrawTargets(const Overlay& overlay);
+  void DrawMainCamera();
+  void DrawCamera(const Camera& camera, DrawTarget output);
+  void DrawScene(const View& view);
+
+  Device device_;
+  StockPictures pictures_;
+  Environment plainEnvironment_;
+  SurfacePainter painter_{device_};
+  ShadowPass shadows_{device_};
+  SkyPass sky_{pictures_};
+  PostEffects effects_{device_};
+  OverlayPass overlay_{device_};
+  QuadBatch billboards_;
+  std::map<std::pair<int, int>, Stages> targetStages_;  ///< By size.
+  Stages screenStages_;
+
+  /// The targets that surfaces showed in the last frame.
+  std::unordered_set<const Texture*> shownTargets_;
+  FrameBuffer held_;  ///< The picture of a main camera that has been disabled.
+  std::optional<std::int64_t> heldFrame_;  ///< The last in which that was shown.
+};
+
+RenderStats Renderer::Passes::Draw(const Overlay& overlay, RenderQuality quality) {
+  device_.stats = {};
+  device_.quality = quality;
+  device_.textures.SetQuality(quality);
+  DrawTargets(overlay);
+  DrawMainCamera();
+  overlay_.Draw(overlay, ScreenTarget());
+  return device_.stats;
+}
+
+void Renderer::Passes::DrawTargets(const Overlay& overlay) {
+  std::unordered_set<const Texture*> shown = std::exchange(shownTargets_, {});
+  for (const OverlayBatch& batch : overlay.batches) {
+    shown.insert(batch.texture.get());
+  }
+  const std::vector<Ref<Camera>> requested = Camera::TakeRenderRequests();
+  std::vector<const Camera*> due;
+  for (const Ref<Camera>& camera : requested) {
+    if (camera && camera->targetTexture) {
+      due.push_back(camera.Get());
+    }
+  }
+  for (const Camera* camera : Camera::All()) {
+    if (!camera->targetTexture) {
+      continue;
+    }
+    const std::int64_t last = GpuTexture::Of(*camera->targetTexture).lastDrawnFrame;
+    const bool stale = Time::Frame() - last >= camera->redrawInterval;
+    if (last < 0 || (stale && shown.contains(camera->targetTexture.get()))) {
+      due.push_back(camera);
+    }
+  }
+  for (const Camera* camera : due) {
+    GpuTexture& texture = GpuTexture::Of(*camera->targetTexture);
+    if (texture.target) {
+      texture.lastDrawnFrame = Time::Frame();
+      DrawCamera(*camera, texture.target->Target());
+    }
+  }
+}
+
+void Renderer::Passes::DrawMainCamera() {
+  const DrawTarget screen = ScreenTarget();
+  const Ref<Camera> camera = Camera::Main();
+  const std::optional<std::int64_t> heldFrame = std::exchange(heldFrame_, std::nullopt);
+  if (!camera) {
+    Clear(screen, kBlack);
+  } else if (camera->Running()) {
+    DrawCamera(*camera, screen);
+  } else {
+    // After frames that were not drawn, the picture at hand may be of an earlier pause.
+    if (!heldFrame || Time::Frame() > *heldFrame + 1 || held_.Target().size != screen.size) {
+      DrawCamera(*camera, held_.Prepare({.size = screen.size, .depth = true}));
+    }
+    heldFrame_ = Time::Frame();
+    held_.Target().CopyTo(screen);
+  }
+}
+
+void Renderer::Passes::DrawCamera(const Camera& camera, DrawTarget output) {
+  View view(camera, plainEnvironment_, output.size);
+  shadows_.Draw(view);
+
+  const bool toTexture = camera.targetTexture != nullptr;
+  Stages& stages = toTexture ? targetStages_[{output.size.x, output.size.y}] : screenStages_;
+  const ActiveEffects effects(camera);
+  const bool smooth = device_.quality >= (toTexture ? RenderQuality::kMedium : RenderQuality::kHigh);
+  // Samples can only be resolved into a buffer of their own format, which a window's may not be.
+  const bool staged = effects.Any() || (smooth && output.name == 0);
+  const FrameBuffer::Format format{.size = output.size, .depth = true};
+  const DrawTarget resolved = staged ? stages.beforeEffects.Prepare(format) : output;
+  const DrawTarget first =
+      smooth ? stages.multisampled.Prepare({.size = output.size, .depth = true, .samples = kSamples})
+             : resolved;
+
+  Clear(first, toTexture ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1));
+  DrawScene(view);
+  if (smooth) {
+    first.CopyTo(resolved, effects.occlusion != nullptr);
+  }
+  if (staged) {
+    effects_.Apply(view, effects, stages.beforeEffects, output);
+  }
+}
+
+void Renderer::Passes::DrawScene(const View& view) {
+  DrawList list = FindVisible(view);
+  AddBillboards(view, pictures_, billboards_);
+  std::ranges::copy(billboards_.Finish(), std::back_inserter(list.blended));
+  list.Sort();
+
+  const auto draw = [&](const std::vector<DrawItem>& items) {
+    for (const DrawItem& item : items) {
+      const TexturePtr& texture = item.material->texture;
+      if (texture && texture == view.camera.targetTexture) {
+        continue;
+      }
+      if (texture && texture->pixels.empty()) {
+        shownTargets_.insert(texture.get());
+      }
+      painter_.Draw(item);
+    }
+  };
+  painter_.Begin(view);
+  draw(list.solid);
+  DrawProjectors(view, list.solid, pictures_.blob, painter_);
+  if (view.ShowsSky()) {
+    sky_.Draw(view, painter_);
+  }
+  draw(list.blended);
+}
+
+Renderer::Renderer() : passes_(std::make_unique<Passes>()) {}
+
+Renderer::~Renderer() {
+  passes_.reset();
+  GlObject::AbandonAll();
+}
+
+RenderStats Renderer::Draw(const Overlay& overlay, RenderQuality quality) {
+  return passes_->Draw(overlay, quality);
+}
+
+void Renderer::Finish() { glFinish(); }
+
+Texture Renderer::ReadScreen() {
+  Texture picture(Screen::Width(), Screen::Height());
+  ScreenTarget().Bind();
+  glReadPixels(0, 0, picture.width, picture.height, GL_RGBA, GL_UNSIGNED_BYTE,
+               picture.pixels.data());
+  for (Color32& pixel : picture.pixels) {
+    pixel.a = 255;
+  }
+  return picture;
+}
+
+}  // namespace platform

@@ -1,0 +1,64 @@
+#include "platform/render/gl/shadow_pass.h"
+
+#include <GLES3/gl3.h>
+
+#include "platform/render/gl/surface_painter.h"
+
+namespace platform {
+namespace {
+
+constexpr int kTexelsByQuality[] = {1024, 1024, 2048};
+constexpr float kAheadShare = 0.36f;  // Of the map's side: how far its centre lies ahead.
+constexpr float kHalfDepth = 250;     // Metres along the light, either way from the centre.
+
+constexpr char kVertex[] = R"(
+layout(location = 0) in vec4 aPosition;
+uniform mat4 uToClip;
+void main() { gl_Position = uToClip * aPosition; }
+)";
+
+}  // namespace
+
+ShadowPass::ShadowPass(Device& device) : device_(device), program_("", kVertex, "void main() {}") {}
+
+void ShadowPass::Place(View& view, int texels) {
+  view.shadowMetres = view.environment.shadowDistance / (0.5f + kAheadShare);
+  view.shadowTexel = 1.0f / texels;
+  const Quat light = view.sun->transform().Rotation();
+  const Vec3 wanted =
+      view.pose.position + view.pose.rotation * kForward * (view.shadowMetres * kAheadShare);
+  // Moving by whole texels from where it was keeps the edges still, even while the sun turns.
+  const float texel = view.shadowMetres * view.shadowTexel;
+  const Vec3 steps = glm::round(glm::conjugate(light) * (wanted - centre_) / texel);
+  centre_ = IsFinite(steps) ? centre_ + light * (steps * texel) : Vec3();
+  const float half = view.shadowMetres / 2;
+  view.toShadow = glm::ortho(-half, half, -half, half, -kHalfDepth, kHalfDepth) *
+                  glm::translate(glm::mat4_cast(glm::conjugate(light)), -centre_);
+}
+
+void ShadowPass::Draw(View& view) {
+  if (!view.camera.atmosphere || view.camera.targetTexture || !view.sun ||
+      view.sun->shadows == LightShadows::kNone) {
+    return;
+  }
+  const int texels = kTexelsByQuality[static_cast<int>(device_.quality)];
+  Place(view, texels);
+  map_.Prepare({.size = PixelSize(texels), .color = false, .depth = true}).Bind();
+  glEnable(GL_DEPTH_TEST);
+  glDepthMask(GL_TRUE);
+  glDisable(GL_BLEND);
+  glClear(GL_DEPTH_BUFFER_BIT);
+  glEnable(GL_POLYGON_OFFSET_FILL);
+  glPolygonOffset(1, 200);
+  program_.Use();
+  for (const DrawItem& caster : FindShadowCasters(view, Frustum(*view.toShadow))) {
+    const Mat4& model = caster.transform->Matrix();
+    program_.Set("uToClip", *view.toShadow * model);
+    ChooseFaces(caster, model);
+    caster.mesh->Bind();
+    device_.DrawTriangles(caster.indices);
+  }
+  device_.textures.BindShadowMap(map_);
+}
+
+}  // namespace platform

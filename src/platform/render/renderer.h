@@ -1,0 +1,38 @@
+// Draws the running game with OpenGL ES 3.0. It reads the scene and changes nothing in it.
+#pragma once
+
+#include <memory>
+
+#include "platform/render/overlay.h"
+
+namespace platform {
+
+/// How much is spent on each pixel: texture filtering, shadow edges and edge smoothing.
+enum class RenderQuality { kLow, kMedium, kHigh };
+
+/// What one frame drew, shadows, targets and widgets included.
+struct RenderStats {
+  int triangles = 0;
+  int drawCalls = 0;
+};
+
+/// Needs a current GL context for as long as it lives. Only one exists at a time.
+class Renderer {
+ public:
+  Renderer();
+  ~Renderer();
+
+  /// Draws the cameras and then `overlay` to the context's surface, which has the screen's size.
+  RenderStats Draw(const Overlay& overlay, RenderQuality quality);
+  /// Waits until the drawing is done.
+  void Finish();
+  /// The picture just drawn.
+  Texture ReadScreen();
+
+ private:
+  class Passes;
+
+  std::unique_ptr<Passes> passes_;
+};
+
+}  // namespace platform
