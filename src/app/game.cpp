@@ -43,4 +43,10 @@ Game::Game(const Options& options) : runtime_(options.runtime) {
   runtime_.OpenRequestedScene();
 }
 
+RenderQuality ChosenQuality() {
+  constexpr RenderQuality kByLevel[] = {RenderQuality::kLow, RenderQuality::kMedium,
+                                        RenderQuality::kHigh};
+  return kByLevel[std::clamp(TheManager.currentGraphicsLevel(), 0, 2)];
+}
+
 }  // namespace app

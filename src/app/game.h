@@ -2,6 +2,7 @@
 #pragma once
 
 #include "app/options.h"
+#include "platform/render/renderer.h"
 
 namespace app {
 
@@ -15,5 +16,8 @@ class Game {
  private:
   platform::Runtime runtime_;
 };
+
+/// What the graphics level in the player's settings asks of the renderer.
+platform::RenderQuality ChosenQuality();
 
 }  // namespace app

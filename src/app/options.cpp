@@ -3,6 +3,8 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
+#include "platform/host/main_loop.h"
+
 namespace app {
 namespace {
 
@@ -68,6 +70,9 @@ std::optional<Options> ParseOptions(Program program, int argc, const char* const
   }
   if (!clock.empty()) {
     options.runtime.clock = ParseClock(clock);
+  }
+  if (!playtest && options.runtime.saveDirectory.empty()) {
+    options.runtime.saveDirectory = platform::UserDataDirectory("kerbline");
   }
   if (!playtest) {
     options.runtime.seed = platform::DateTime::System().local.time_since_epoch().count();

@@ -42,5 +42,6 @@ inline Json ToJson(platform::Vec3 v) {
 std::vector<Command> InputCommands();
 std::vector<Command> SessionCommands();
 std::vector<Command> StateCommands();
+std::vector<Command> ViewCommands();
 
 }  // namespace playtest

@@ -16,6 +16,7 @@ const Command& FindCommand(const std::string& name) {
       InputCommands(),
       SessionCommands(),
       StateCommands(),
+      ViewCommands(),
   };
   for (const std::vector<Command>& table : tables) {
     for (const Command& command : table) {
@@ -69,7 +70,8 @@ float Args::Number(std::size_t index) const {
   return value;
 }
 
-Session::Session(app::Options options) : game_(WithOwnClock(std::move(options))) {
+Session::Session(app::Options options)
+    : drawEachFrame_(options.draw), game_(WithOwnClock(std::move(options))) {
   Frame();
 }
 
@@ -91,7 +93,13 @@ void Session::Frame() {
   if (ended_) {
     return;
   }
+  const auto start = std::chrono::steady_clock::now();
   runtime().Frame();
+  if (drawEachFrame_) {
+    viewer_.Draw();
+  }
+  const std::chrono::duration<float, std::milli> took = std::chrono::steady_clock::now() - start;
+  viewer_.frameMilliseconds.push_back(took.count());
   if (runtime().QuitRequested()) {
     Quit();
   }

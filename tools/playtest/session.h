@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "app/game.h"
+#include "playtest/viewer.h"
 
 namespace playtest {
 
@@ -29,9 +30,12 @@ class Session {
   bool Ended() const { return ended_; }
 
   platform::Runtime& runtime() { return game_.runtime(); }
+  Viewer& viewer() { return viewer_; }
 
  private:
+  bool drawEachFrame_;
   app::Game game_;
+  Viewer viewer_;
   bool ended_ = false;
 };
 

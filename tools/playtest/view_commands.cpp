@@ -31,7 +31,8 @@ void Stats(Session& session, const Args&, Json& reply) {
   };
   const RenderStats drawn = session.viewer().Draw();
   reply["frames"] = times.size();
-  reply["frameMs"] = {{"median", percentile(50)}, {"p99", percentile(99)}, {"max", percentile(100)}};
+  reply["frameMs"] = {
+      {"median", percentile(50)}, {"p99", percentile(99)}, {"max", percentile(100)}};
   reply["triangles"] = drawn.triangles;
   reply["drawCalls"] = drawn.drawCalls;
   reply["objects"] = GameObject::LiveCount();

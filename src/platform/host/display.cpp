@@ -55,7 +55,9 @@ Display::Video::Video(Kind kind) {
   }
 }
 
-Display::Video::~Video() { SDL_QuitSubSystem(SDL_INIT_VIDEO); }
+Display::Video::~Video() {
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
 
 Display::Display(Kind kind, const char* title)
     : kind_(kind),

@@ -4,6 +4,7 @@
 
 #include <chrono>
 #include <thread>
+#include <utility>
 
 #include "platform/audio/audio_device.h"
 #include "platform/host/display.h"
@@ -65,7 +66,9 @@ class MotionDevices {
   bool rumbles_ = false;
 };
 
-Vec2 MousePixel(int x, int y) { return {x + 0.5f, Screen::Size().y - y - 0.5f}; }
+Vec2 MousePixel(int x, int y) {
+  return {x + 0.5f, Screen::Size().y - y - 0.5f};
+}
 
 void FeedTouch(const SDL_TouchFingerEvent& touch) {
   const int finger = static_cast<int>(touch.fingerId & std::numeric_limits<int>::max());

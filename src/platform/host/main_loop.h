@@ -11,7 +11,8 @@ namespace platform {
 
 /// Returns when the window is closed or the game quits, after `Runtime::Quit`. Throws
 /// `std::runtime_error` with one line when the window cannot be opened.
-void RunInWindow(Runtime& runtime, const char* title, const std::function<RenderQuality()>& quality);
+void RunInWindow(Runtime& runtime, const char* title,
+                 const std::function<RenderQuality()>& quality);
 
 /// The folder in which this user's copy of the app keeps its files; it is made if need be.
 std::filesystem::path UserDataDirectory(const char* app);

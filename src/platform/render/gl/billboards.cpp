@@ -17,7 +17,8 @@ bool Sees(const View& view, Vec3 centre, float radius) {
 }
 
 Quad FacingQuad(const View& view, Vec3 centre, float size, float degrees, Color color) {
-  const Vec2 turn = Vec2(std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)) * size / 2.0f;
+  const Vec2 turn =
+      Vec2(std::cos(degrees * kDegToRad), std::sin(degrees * kDegToRad)) * size / 2.0f;
   return {centre, view.pose.rotation * Vec3(turn.x, turn.y, 0),
           view.pose.rotation * Vec3(-turn.y, turn.x, 0), color};
 }

@@ -11,7 +11,9 @@ void Device::DrawTriangles(IndexRange range) {
   ++stats.drawCalls;
 }
 
-void Switch(unsigned capability, bool on) { (on ? glEnable : glDisable)(capability); }
+void Switch(unsigned capability, bool on) {
+  (on ? glEnable : glDisable)(capability);
+}
 
 void SetScissor(Vec4 edges) {
   constexpr float kLargest = 1 << 15;

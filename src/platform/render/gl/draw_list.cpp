@@ -27,8 +27,8 @@ void Append(std::vector<DrawItem>& items, const DrawItem& item) {
   items.push_back(item);
 }
 
-/// Calls `visit(renderer, item, box)` for each cluster within `volume`. Meshes that are smaller than
-/// `leastSize` times their distance are left out.
+/// Calls `visit(renderer, item, box)` for each cluster within `volume`. Meshes that are smaller
+/// than `leastSize` times their distance are left out.
 template <class Wanted, class Visit>
 void ForEachCluster(const View& view, const Frustum& volume, float leastSize, Wanted wanted,
                     Visit visit) {

@@ -11,12 +11,10 @@ struct Calls {
 };
 
 // In the order of `GlObject::Kind`.
-constexpr Calls kCalls[] = {{glGenBuffers, glDeleteBuffers},
-                            {glGenVertexArrays, glDeleteVertexArrays},
-                            {glGenTextures, glDeleteTextures},
-                            {glGenSamplers, glDeleteSamplers},
-                            {glGenFramebuffers, glDeleteFramebuffers},
-                            {glGenRenderbuffers, glDeleteRenderbuffers}};
+constexpr Calls kCalls[] = {
+    {glGenBuffers, glDeleteBuffers},           {glGenVertexArrays, glDeleteVertexArrays},
+    {glGenTextures, glDeleteTextures},         {glGenSamplers, glDeleteSamplers},
+    {glGenFramebuffers, glDeleteFramebuffers}, {glGenRenderbuffers, glDeleteRenderbuffers}};
 
 int currentContext = 0;
 
@@ -32,8 +30,12 @@ GlObject::~GlObject() {
   }
 }
 
-bool GlObject::Alive() const { return context_ == currentContext; }
+bool GlObject::Alive() const {
+  return context_ == currentContext;
+}
 
-void GlObject::AbandonAll() { ++currentContext; }
+void GlObject::AbandonAll() {
+  ++currentContext;
+}
 
 }  // namespace platform

@@ -43,7 +43,9 @@ const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
   return copy;
 }
 
-void GpuMesh::Bind() const { glBindVertexArray(layout_); }
+void GpuMesh::Bind() const {
+  glBindVertexArray(layout_);
+}
 
 void GpuMesh::Upload(const Mesh& mesh) {
   std::vector<Vertex> packed(mesh.vertices.size());

@@ -59,7 +59,8 @@ GpuTexture& GpuTexture::Of(const Texture& texture) {
 void TextureBinder::Sampler::Configure(int minFilter, bool repeat) const {
   const GLint wrap = repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
   glSamplerParameteri(*this, GL_TEXTURE_MIN_FILTER, minFilter);
-  glSamplerParameteri(*this, GL_TEXTURE_MAG_FILTER, minFilter == GL_NEAREST ? minFilter : GL_LINEAR);
+  glSamplerParameteri(*this, GL_TEXTURE_MAG_FILTER,
+                      minFilter == GL_NEAREST ? minFilter : GL_LINEAR);
   glSamplerParameteri(*this, GL_TEXTURE_WRAP_S, wrap);
   glSamplerParameteri(*this, GL_TEXTURE_WRAP_T, wrap);
 }

@@ -5,7 +5,8 @@
 namespace platform {
 namespace {
 
-constexpr char kShared[] = "VARYING vec2 vUv;\nuniform sampler2D uTexture;\nuniform vec4 uSettings;\n";
+constexpr char kShared[] =
+    "VARYING vec2 vUv;\nuniform sampler2D uTexture;\nuniform vec4 uSettings;\n";
 
 // One triangle that covers the screen.
 constexpr char kVertex[] = R"(
@@ -38,8 +39,8 @@ void main() {
 )";
 
 // Taps are taken in opposite pairs: a point that lies behind the middle of a pair is in a crease,
-// while a flat surface at any slant lies exactly between them. The settings are the radius as a share
-// of the picture at one metre (x and y), the radius in metres, and the strength.
+// while a flat surface at any slant lies exactly between them. The settings are the radius as a
+// share of the picture at one metre (x and y), the radius in metres, and the strength.
 constexpr char kOcclusion[] = R"(
 uniform sampler2D uSecond;
 uniform vec4 uDepthMap;

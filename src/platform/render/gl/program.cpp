@@ -58,9 +58,13 @@ Program::Program(const std::string& shared, const char* vertex, const char* frag
   }
 }
 
-Program::~Program() { glDeleteProgram(name_); }
+Program::~Program() {
+  glDeleteProgram(name_);
+}
 
-void Program::Use() const { glUseProgram(name_); }
+void Program::Use() const {
+  glUseProgram(name_);
+}
 
 void Program::Set(const char* name, std::span<const Vec4> values) {
   glUniform4fv(Location(name), static_cast<GLsizei>(values.size()), &values[0].x);

@@ -18,7 +18,9 @@ namespace {
 
 constexpr int kSamples = 4;
 
-DrawTarget ScreenTarget() { return {0, {Screen::Width(), Screen::Height()}}; }
+DrawTarget ScreenTarget() {
+  return {0, {Screen::Width(), Screen::Height()}};
+}
 
 void Clear(DrawTarget target, Color color) {
   target.Bind();
@@ -59,7 +61,7 @@ class Renderer::Passes {
 
   /// The targets that surfaces showed in the last frame.
   std::unordered_set<const Texture*> shownTargets_;
-  FrameBuffer held_;  ///< The picture of a main camera that has been disabled.
+  FrameBuffer held_;                       ///< The picture of a main camera that has been disabled.
   std::optional<std::int64_t> heldFrame_;  ///< The last in which that was shown.
 };
 
@@ -129,14 +131,16 @@ void Renderer::Passes::DrawCamera(const Camera& camera, DrawTarget output) {
   const bool toTexture = camera.targetTexture != nullptr;
   Stages& stages = toTexture ? targetStages_[{output.size.x, output.size.y}] : screenStages_;
   const ActiveEffects effects(camera);
-  const bool smooth = device_.quality >= (toTexture ? RenderQuality::kMedium : RenderQuality::kHigh);
+  const bool smooth =
+      device_.quality >= (toTexture ? RenderQuality::kMedium : RenderQuality::kHigh);
   // Samples can only be resolved into a buffer of their own format, which a window's may not be.
   const bool staged = effects.Any() || (smooth && output.name == 0);
   const FrameBuffer::Format format{.size = output.size, .depth = true};
   const DrawTarget resolved = staged ? stages.beforeEffects.Prepare(format) : output;
   const DrawTarget first =
-      smooth ? stages.multisampled.Prepare({.size = output.size, .depth = true, .samples = kSamples})
-             : resolved;
+      smooth
+          ? stages.multisampled.Prepare({.size = output.size, .depth = true, .samples = kSamples})
+          : resolved;
 
   Clear(first, toTexture ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1));
   DrawScene(view);
@@ -186,7 +190,9 @@ RenderStats Renderer::Draw(const Overlay& overlay, RenderQuality quality) {
   return passes_->Draw(overlay, quality);
 }
 
-void Renderer::Finish() { glFinish(); }
+void Renderer::Finish() {
+  glFinish();
+}
 
 Texture Renderer::ReadScreen() {
   Texture picture(Screen::Width(), Screen::Height());

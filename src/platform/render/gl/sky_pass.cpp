@@ -12,7 +12,9 @@ constexpr std::uint32_t kSegments = 24;
 constexpr int kStars = 450;
 constexpr int kClouds = 22;
 
-Vec3 Toward(float yaw, float elevation) { return Euler(-elevation, yaw, 0) * kForward; }
+Vec3 Toward(float yaw, float elevation) {
+  return Euler(-elevation, yaw, 0) * kForward;
+}
 
 /// Upright, one metre away in `direction`.
 Quad QuadToward(Vec3 direction, Vec2 half, Color color) {
@@ -106,7 +108,8 @@ void SkyPass::AddClouds(const SkyLook& sky, Color haze) {
     const float alpha = Lerp(0.6f, 0.95f, 2 * nearness);
     Quad quad = QuadToward(direction, {width, std::abs(width) * Lerp(0.27f, 0.38f, nearness)},
                            sky.cloudLight.Shaded(1.06f).WithAlpha(alpha));
-    quad.bottomColor = Lerp(haze, Lerp(sky.cloudShade, sky.cloudLight, 0.2f), 0.4f + nearness).WithAlpha(alpha);
+    quad.bottomColor =
+        Lerp(haze, Lerp(sky.cloudShade, sky.cloudLight, 0.2f), 0.4f + nearness).WithAlpha(alpha);
     quad.rows = (Vec2(0, 1) + static_cast<float>(i % StockPictures::kCloudKinds)) /
                 static_cast<float>(StockPictures::kCloudKinds);
     batch_.Add(quad);

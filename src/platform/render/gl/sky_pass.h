@@ -1,4 +1,5 @@
-// Fills what the solid things left uncovered with the sky: its gradient, stars, sun, moon and clouds.
+// Fills what the solid things left uncovered with the sky: its gradient, stars, sun, moon and
+// clouds.
 #pragma once
 
 #include "platform/render/gl/quad_batch.h"

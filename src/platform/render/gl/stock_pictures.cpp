@@ -33,7 +33,9 @@ float Puff(Vec2 p) {
   return Falloff(glm::length(p), 0.1f, 1) * (0.8f + 0.16f * lumps);
 }
 
-float Glow(Vec2 p) { return std::pow(Falloff(glm::length(p), 0, 1), 2.0f); }
+float Glow(Vec2 p) {
+  return std::pow(Falloff(glm::length(p), 0, 1), 2.0f);
+}
 
 float Flare(Vec2 p) {
   const float r = glm::length(p);
@@ -61,7 +63,8 @@ void PaintCloud(Texture& sheet, int kind) {
     const float across = rng.Range(-1, 1);
     const float tall = 1 - std::abs(across) * 0.8f;
     const float radius = 9 + rng.Range(8, 22) * tall;
-    billows.emplace_back(kCloudWidth * (0.5f + 0.38f * across), kBase + rng.Range(4, 44) * tall * tall, radius);
+    billows.emplace_back(kCloudWidth * (0.5f + 0.38f * across),
+                         kBase + rng.Range(4, 44) * tall * tall, radius);
   }
   for (int y = 0; y < kCloudHeight; ++y) {
     for (int x = 0; x < kCloudWidth; ++x) {
@@ -74,7 +77,8 @@ void PaintCloud(Texture& sheet, int kind) {
         rise = Lerp(rise, (pixel.y - billow.y) / billow.z, 0.5f + (inside - depth) / 10);
         depth = std::max(depth, inside);
       }
-      const float alpha = glm::smoothstep(0.0f, 5.0f, depth) * glm::smoothstep(kBase - 8, kBase + 6, pixel.y);
+      const float alpha =
+          glm::smoothstep(0.0f, 5.0f, depth) * glm::smoothstep(kBase - 8, kBase + 6, pixel.y);
       sheet.At(x, kind * kCloudHeight + y) = kWhite.Shaded(0.95f + 0.07f * rise).WithAlpha(alpha);
     }
   }

@@ -13,10 +13,8 @@ constexpr float kGlassCoat = 1.6f;
 
 unsigned FeaturesOf(const Material& material) {
   // In the order of `Shading`.
-  constexpr unsigned kByShading[] = {kLitFeature,   0,
-                                     kLitFeature | kGlowFeature,
-                                     kGlossFeature, kGlossFeature,
-                                     kAddFeature};
+  constexpr unsigned kByShading[] = {
+      kLitFeature, 0, kLitFeature | kGlowFeature, kGlossFeature, kGlossFeature, kAddFeature};
   const std::pair<bool, unsigned> options[] = {
       {material.texture != nullptr, kTextureFeature},
       {material.emissionMap && material.shading == Shading::kSelfIlluminated, kGlowMapFeature},
@@ -59,7 +57,8 @@ Vec4 GlossOf(const Material& material, const CubeMap& cube) {
   const float gloss = Clamp01(material.glossiness);
   const float strength = std::max(material.reflectStrength, 0.0f);
   // The strength levels off, so that the strongest coat still shows the paint.
-  const float coat = material.shading == Shading::kGlass ? kGlassCoat : 2 * strength / (1 + strength);
+  const float coat =
+      material.shading == Shading::kGlass ? kGlassCoat : 2 * strength / (1 + strength);
   const float level = (1 - gloss) * (1 - gloss) * std::log2(cube.size / kRoughestCubeSize);
   return {Clamp01(material.metallic), gloss, coat, level};
 }
@@ -111,8 +110,8 @@ void SurfacePainter::Draw(const DrawItem& item) {
 
 void SurfacePainter::DrawProjected(const DrawItem& part, const Material& picture,
                                    const Mat4& toPicture) {
-  const unsigned features = kProjectedFeature | kTextureFeature | kBlendFeature |
-                            (FeaturesOf(picture) & kAddFeature);
+  const unsigned features =
+      kProjectedFeature | kTextureFeature | kBlendFeature | (FeaturesOf(picture) & kAddFeature);
   Program& program = Use(features);
   ApplyMaterial(program, picture, features);
   program.Set("uProjector", toPicture);
@@ -145,8 +144,9 @@ void SurfacePainter::ApplyMaterial(Program& program, const Material& material, u
     device_.textures.Bind(kSecondUnit, *material.emissionMap);
   }
   if (features & (kGlowFeature | kCutoutFeature)) {
-    program.Set("uEmission", Channels(
-        material.emission.Shaded(material.intensity).WithAlpha(material.alphaCutoff)));
+    program.Set(
+        "uEmission",
+        Channels(material.emission.Shaded(material.intensity).WithAlpha(material.alphaCutoff)));
   }
   if (features & kGlossFeature) {
     CubeMapPtr cube = material.cube ? material.cube : view_->environment.reflection;

@@ -15,7 +15,8 @@ const Environment& EnvironmentOf(const Camera& camera, const Environment& fallba
 Lamp LampOf(const Light& light) {
   const Pose pose = light.transform().GetPose();
   const float range = light.range;
-  const Mat4 toLocal = glm::translate(glm::mat4_cast(glm::conjugate(pose.rotation)), -pose.position);
+  const Mat4 toLocal =
+      glm::translate(glm::mat4_cast(glm::conjugate(pose.rotation)), -pose.position);
   Mat4 volume = glm::ortho(-range, range, -range, range, -range, range);
   Vec2 cone(0, 1);  // Scale and offset that take the cosine off the axis to a strength.
   if (light.type == LightType::kSpot) {
@@ -42,8 +43,8 @@ View::View(const Camera& viewer, const Environment& fallback, PixelSize pixels)
       frustum(toClip) {
   for (const Light* light : Light::All()) {
     if (light->type == LightType::kDirectional) {
-      const bool chosen = environment.sun ? environment.sun.Get() == light
-                                          : light->OnLayers(camera.cullingMask);
+      const bool chosen =
+          environment.sun ? environment.sun.Get() == light : light->OnLayers(camera.cullingMask);
       if (chosen && (!sun || light->intensity > sun->intensity)) {
         sun = light;
       }
@@ -55,8 +56,8 @@ View::View(const Camera& viewer, const Environment& fallback, PixelSize pixels)
       lamps.push_back(LampOf(*light));
     }
   }
-  std::ranges::sort(lamps, {},
-                    [this](const Lamp& lamp) { return glm::distance(lamp.position, pose.position); });
+  std::ranges::sort(
+      lamps, {}, [this](const Lamp& lamp) { return glm::distance(lamp.position, pose.position); });
   lamps.resize(std::min(lamps.size(), kMostLamps));
 }
 

@@ -36,7 +36,7 @@ struct View {
 
   /// From the world to the shadow map's clip space, once the map is drawn.
   std::optional<Mat4> toShadow;
-  float shadowTexel = 0;  ///< As a share of the map's side.
+  float shadowTexel = 0;   ///< As a share of the map's side.
   float shadowMetres = 0;  ///< The map's side.
 
   bool ShowsSky() const { return camera.atmosphere && environment.sky && !camera.orthographic; }
@@ -44,7 +44,11 @@ struct View {
 };
 
 /// Lighting is worked out on squared colours and its root shown: close to sRGB, and cheap.
-inline Vec3 Linear(Color c) { return {c.r * c.r, c.g * c.g, c.b * c.b}; }
-inline Vec4 Channels(Color c) { return {c.r, c.g, c.b, c.a}; }
+inline Vec3 Linear(Color c) {
+  return {c.r * c.r, c.g * c.g, c.b * c.b};
+}
+inline Vec4 Channels(Color c) {
+  return {c.r, c.g, c.b, c.a};
+}
 
 }  // namespace platform
