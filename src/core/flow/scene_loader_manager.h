@@ -13,7 +13,7 @@ namespace core {
 class SceneLoaderManager : public Component {
  public:
   static constexpr char kSceneName[] = "SceneLoader";
-  static inline PerRun<std::string> sceneNameToLoad;
+  static inline PerRun<std::string> sceneNameToLoad{std::string()};
 
   Ref<Image> loadingBar;
   Ref<Text> loadingText;  ///< Rides along the bar.
