@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 #include <fmt/format.h>
+#include <malloc.h>
 #include <stb_image_write.h>
 
 #include <fstream>
@@ -17,6 +18,15 @@ constexpr int kSmallestSide = 64;
 
 [[noreturn]] void Fail(const char* what) {
   throw std::runtime_error(fmt::format("{}: {}", what, SDL_GetError()));
+}
+
+/// A software driver takes and frees megabytes in every frame. Handing them back to the system each
+/// time, only to fault them in again, doubles the frame's length.
+void KeepFreedMemory() {
+#ifdef __GLIBC__
+  mallopt(M_TRIM_THRESHOLD, 32 << 20);
+  mallopt(M_MMAP_THRESHOLD, 2 << 20);
+#endif
 }
 
 SDL_Window* OpenWindow(const char* title) {
@@ -72,6 +82,7 @@ Display::Display(Kind kind, const char* title)
     SDL_GL_SetSwapInterval(1);
     SDL_StopTextInput();
   }
+  KeepFreedMemory();
   renderer_.emplace();
 }
 

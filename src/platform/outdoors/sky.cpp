@@ -11,7 +11,7 @@ constexpr float kHoursInDay = 24;
 constexpr float kLampHours = 0.4f;     // Between sunrise or sunset and the lamps' switching.
 constexpr float kHourStep = 0.002f;    // The look is worked out again after this much.
 constexpr float kNoonElevation = 56;   // Degrees.
-constexpr float kLeastElevation = 14;  // Of the light: lower, the streets would all be in shade.
+constexpr float kLeastElevation = 18;  // Of the light: lower, the streets would all be in shade.
 constexpr float kCloudYawAnHour = 15;  // Degrees; a whole turn a day.
 constexpr float kMoonriseGap = 0.5f;   // Hours of twilight in which the sun still gives the light.
 
@@ -27,11 +27,11 @@ struct Moment {
 // clang-format off
 constexpr Moment kMoments[] = {
     // hours zenith    horizon   glow      light     amb. sky  ground    cloud     shade     reflect
-    {-1.3f, 0x070d26, 0x1f2f55, 0x000000, 0x9db6f2, 0x505f8c, 0x363c55, 0x3d4c74, 0x1b2646, 0x4a587f, 0.20f, 1},
-    {-0.5f, 0x18235a, 0x5c4f80, 0x702c14, 0xc89ab0, 0x686c9c, 0x464258, 0x96678a, 0x3b3a68, 0x6f6890, 0.00f, 0.5f},
-    { 0.1f, 0x35499a, 0xdb9484, 0x9a4a08, 0xff9a58, 0x8883ac, 0x66555c, 0xffb08a, 0x8a6a96, 0xd0a09c, 0.75f, 0},
-    { 1.0f, 0x3f6fc4, 0xf0c8a4, 0x70420c, 0xffc890, 0x929abc, 0x786a66, 0xffe2c0, 0xb4a0b4, 0xf4dcc8, 0.95f, 0},
-    { 2.6f, 0x2a72de, 0xc2def6, 0x28220e, 0xfff3dc, 0x94a6c8, 0x847e78, 0xffffff, 0xb6c8e6, 0xffffff, 0.86f, 0},
+    {-1.3f, 0x070d26, 0x1f2f55, 0x000000, 0x9db6f2, 0x5a6a98, 0x444b66, 0x3d4c74, 0x1b2646, 0x4a587f, 0.20f, 1},
+    {-0.5f, 0x18235a, 0x5c4f80, 0x702c14, 0xc89ab0, 0x787cac, 0x5a5670, 0x96678a, 0x3b3a68, 0x6f6890, 0.00f, 0.5f},
+    { 0.1f, 0x35499a, 0xdb9484, 0x9a4a08, 0xff9a58, 0xa097b8, 0x866f70, 0xffb08a, 0x8a6a96, 0xd0a09c, 1.05f, 0},
+    { 1.0f, 0x3f6fc4, 0xf0c8a4, 0x70420c, 0xffc890, 0xa6a8c2, 0x94827a, 0xffe2c0, 0xb4a0b4, 0xf4dcc8, 1.10f, 0},
+    { 2.6f, 0x2a72de, 0xc2def6, 0x28220e, 0xfff3dc, 0x9aa9c8, 0x9a938c, 0xffffff, 0xb6c8e6, 0xffffff, 0.82f, 0},
 };
 // clang-format on
 

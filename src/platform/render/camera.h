@@ -26,7 +26,7 @@ class Camera : public Listed<Camera> {
   int order = 0;
 
   Color backgroundColor = Color::Hex(0x14161c);  ///< In a target, its alpha is kept.
-  /// Shows the environment's sky, fog and shadows. Off for maps and cut-out previews.
+  /// Shows the sky, the fog and, on the screen, shadows. Off for maps and cut-out previews.
   bool atmosphere = true;
   Ref<Environment> environment;  ///< Its own lighting, in place of the scene's.
 

@@ -38,7 +38,7 @@ class Environment : public Component {
   Color reflectionTint = kWhite;  ///< Multiplies every reflection, so that night dims them.
 
   Ref<Light> sun;             ///< When empty, any directional light on the camera's layers.
-  float shadowDistance = 70;  ///< Metres from the camera; less gives sharper shadows.
+  float shadowDistance = 60;  ///< Metres from the camera; less gives sharper shadows.
 
   /// The open scene's, made on first use and gone with the scene.
   static Environment& Current();

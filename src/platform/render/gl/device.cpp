@@ -2,13 +2,37 @@
 
 #include <GLES3/gl3.h>
 
+#include <cstring>
+
 namespace platform {
+namespace {
+
+// In software one thread transforms triangles and the others fill them, but only once they are
+// flushed. Handing them over in lots of this size keeps both busy at once.
+constexpr int kTrianglesPerFlush = 10000;
+
+bool DriverSays(GLenum topic, const char* word) {
+  return std::strstr(reinterpret_cast<const char*>(glGetString(topic)), word) != nullptr;
+}
+
+}  // namespace
+
+// In software, anisotropic filtering costs more than all the rest of a frame.
+Device::Device()
+    : software(DriverSays(GL_RENDERER, "llvmpipe")),
+      textures(!software && DriverSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) {}
 
 void Device::DrawTriangles(IndexRange range) {
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
-  stats.triangles += static_cast<int>(range.count / 3);
+  const auto triangles = static_cast<int>(range.count / 3);
+  stats.triangles += triangles;
   ++stats.drawCalls;
+  unflushed_ += triangles;
+  if (software && unflushed_ >= kTrianglesPerFlush) {
+    unflushed_ = 0;
+    glFlush();
+  }
 }
 
 void Switch(unsigned capability, bool on) {

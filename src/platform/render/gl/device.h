@@ -6,13 +6,20 @@
 
 namespace platform {
 
-struct Device {
+class Device {
+ public:
+  Device();
+
+  const bool software;  ///< The processor draws, and not a graphics chip.
   RenderQuality quality = RenderQuality::kMedium;
   RenderStats stats;
   TextureBinder textures;
 
   /// From the bound vertex array.
   void DrawTriangles(IndexRange range);
+
+ private:
+  int unflushed_ = 0;  ///< Triangles.
 };
 
 /// Turns a GL capability on or off.

@@ -2,8 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <cstring>
-
 namespace platform {
 namespace {
 
@@ -13,10 +11,6 @@ constexpr float kHighAnisotropy = 4;
 struct GpuCube : GpuData {
   GlObject name{GlObject::Kind::kTexture};
 };
-
-bool DriverSays(GLenum topic, const char* word) {
-  return std::strstr(reinterpret_cast<const char*>(glGetString(topic)), word) != nullptr;
-}
 
 void Upload(GLenum target, int width, int height, const std::vector<Color32>& pixels) {
   glTexImage2D(target, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
@@ -65,10 +59,7 @@ void TextureBinder::Sampler::Configure(int minFilter, bool repeat) const {
   glSamplerParameteri(*this, GL_TEXTURE_WRAP_T, wrap);
 }
 
-// Drawn in software, anisotropic filtering costs more than all the rest of a frame.
-TextureBinder::TextureBinder()
-    : anisotropyOffered_(DriverSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic") &&
-                         !DriverSays(GL_RENDERER, "llvmpipe")) {
+TextureBinder::TextureBinder(bool anisotropyOffered) : anisotropyOffered_(anisotropyOffered) {
   for (const bool repeat : {false, true}) {
     plain_[repeat].Configure(GL_LINEAR, repeat);
     smooth_[repeat].Configure(GL_LINEAR_MIPMAP_LINEAR, repeat);

@@ -26,7 +26,7 @@ class GpuTexture : public GpuData {
 
 class TextureBinder {
  public:
-  TextureBinder();
+  explicit TextureBinder(bool anisotropyOffered);
 
   void SetQuality(RenderQuality quality);
   void Bind(TextureUnit unit, const Texture& texture) const;

@@ -26,15 +26,15 @@ vec4 Pair(float steps) {
 void main() { outColor = 0.3 * texture(uTexture, vUv) + 0.24 * Pair(1.0) + 0.11 * Pair(2.0); }
 )";
 
-// The settings' x is the smear's length. The alpha keeps the middle of the picture sharp.
+// The settings' x is the smear's length; the middle of the picture stays sharp. Neighbouring pixels
+// take their taps at different places, which hides how few there are.
 constexpr char kSmear[] = R"(
 void main() {
   vec2 outward = vUv - 0.5;
-  vec3 sum = vec3(0.0);
-  for (int i = 0; i < 4; ++i) {
-    sum += texture(uTexture, vUv - outward * (uSettings.x * float(i) / 3.0)).rgb;
-  }
-  outColor = vec4(sum / 4.0, smoothstep(0.25, 0.55, length(outward)));
+  vec2 stride = outward * (uSettings.x * smoothstep(0.2, 0.6, length(outward)) / 3.0);
+  vec2 first = vUv - stride * fract(dot(gl_FragCoord.xy, vec2(0.5, 0.25)));
+  outColor = (texture(uTexture, first) + texture(uTexture, first - stride) +
+              texture(uTexture, first - 2.0 * stride)) / 3.0;
 }
 )";
 
@@ -44,20 +44,36 @@ void main() {
 constexpr char kOcclusion[] = R"(
 uniform sampler2D uSecond;
 uniform vec4 uDepthMap;
-float Nearness(vec2 uv) { return texture(uSecond, uv).r * uDepthMap.x + uDepthMap.y; }
+float Nearness(ivec2 pixel) { return texelFetch(uSecond, pixel, 0).r * uDepthMap.x + uDepthMap.y; }
 void main() {
-  float nearness = Nearness(vUv);
+  ivec2 size = textureSize(uSecond, 0);
+  ivec2 here = ivec2(gl_FragCoord.xy) * 2;
+  ivec2 room = min(here, size - 1 - here);
+  float nearness = Nearness(here);
   float turn = fract(dot(floor(gl_FragCoord.xy), vec2(0.25, 0.625)));
   float sum = 0.0;
   for (int i = 0; i < 4; ++i) {
     float angle = (float(i) + turn) * 2.4;
     float reach = (float(i) + turn + 0.5) / 4.5;
-    vec2 offset = vec2(cos(angle), sin(angle)) * uSettings.xy * (nearness * reach);
-    float between = 2.0 / (Nearness(vUv + offset) + Nearness(vUv - offset));
+    vec2 wanted = vec2(cos(angle), sin(angle)) * uSettings.xy * vec2(size) * (nearness * reach);
+    ivec2 offset = clamp(ivec2(wanted), -room, room);
+    float between = 2.0 / (Nearness(here + offset) + Nearness(here - offset));
     float sunk = (1.0 / nearness - between) / uSettings.z;
     sum += saturate(sunk * 2.0 / reach - 0.1) * saturate(2.0 - 2.0 * sunk);
   }
   outColor = vec4(vec3(1.0 - uSettings.w * sum / 4.0), 1.0);
+}
+)";
+
+// Blends each pixel with its neighbours along the edge that it lies on. Every pixel of a block of four
+// looks at its own outer corner, so that one tap each gives the slope across sixteen.
+constexpr char kSmoothEdges[] = R"(
+void main() {
+  vec2 corner = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
+  float luma = dot(texture(uTexture, vUv + corner * uSettings.xy).rgb, vec3(0.35, 0.5, 0.15));
+  vec2 along = vec2(-dFdy(luma), dFdx(luma));
+  along *= uSettings.xy * (0.85 / (length(along) + 0.02));
+  outColor = 0.5 * (texture(uTexture, vUv + along) + texture(uTexture, vUv - along));
 }
 )";
 
@@ -76,7 +92,7 @@ ActiveEffects::ActiveEffects(const Camera& camera)
 
 PostEffects::PostEffects(Device& device)
     : device_(device),
-      copy_(kShared, kVertex, kCopy),
+      copy_(kShared, kVertex, kCopy), edges_(kShared, kVertex, kSmoothEdges),
       gauss_(kShared, kVertex, kGauss),
       smear_(kShared, kVertex, kSmear),
       occlusion_(kShared, kVertex, kOcclusion) {}
@@ -95,9 +111,11 @@ void PostEffects::Apply(const View& view, const ActiveEffects& effects, FrameBuf
     Blur(*effects.blur, scene, output);
     return;
   }
-  scene.Target().CopyTo(output);
+  // The smear takes the place of the smoothing, so that speed does not cost frames.
   if (effects.motionBlur) {
-    Smear(*effects.motionBlur, scene, output);
+    Run(smear_, Vec4(effects.motionBlur->strength), scene, output);
+  } else {
+    Run(effects.smoothEdges ? edges_ : copy_, {1.0f / Vec2(view.size), 0, 0}, scene, output);
   }
 }
 
@@ -114,15 +132,6 @@ void PostEffects::Occlude(const View& view, const AmbientOcclusionEffect& effect
   glEnable(GL_BLEND);
   glBlendFunc(GL_ZERO, GL_SRC_COLOR);
   Run(copy_, {}, half_, scene.Target());
-  glDisable(GL_BLEND);
-}
-
-void PostEffects::Smear(const MotionBlurEffect& effect, const FrameBuffer& scene,
-                        DrawTarget output) {
-  Run(smear_, Vec4(effect.strength), scene, half_.Target());
-  glEnable(GL_BLEND);
-  glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ZERO, GL_ONE);
-  Run(copy_, {}, half_, output);
   glDisable(GL_BLEND);
 }
 

@@ -1,4 +1,4 @@
-// The passes that rework a finished picture: ambient occlusion, motion blur and blur.
+// The passes that rework a finished picture: ambient occlusion, blurs and edge smoothing.
 #pragma once
 
 #include "platform/render/gl/device.h"
@@ -10,11 +10,12 @@ namespace platform {
 struct ActiveEffects {
   explicit ActiveEffects(const Camera& camera);
 
-  bool Any() const { return occlusion || motionBlur || blur; }
+  bool Any() const { return occlusion || motionBlur || blur || smoothEdges; }
 
   const AmbientOcclusionEffect* occlusion;
   const MotionBlurEffect* motionBlur;
   const BlurEffect* blur;
+  bool smoothEdges = false;
 };
 
 class PostEffects {
@@ -26,7 +27,7 @@ class PostEffects {
 
  private:
   void Occlude(const View& view, const AmbientOcclusionEffect& effect, FrameBuffer& scene);
-  void Smear(const MotionBlurEffect& effect, const FrameBuffer& scene, DrawTarget output);
+  
   void Blur(const BlurEffect& effect, const FrameBuffer& scene, DrawTarget output);
   /// Blurs `picture` in place, with taps that many of its pixels apart.
   void Soften(FrameBuffer& picture, float spacing);
@@ -34,6 +35,7 @@ class PostEffects {
 
   Device& device_;
   Program copy_;
+  Program edges_;
   Program gauss_;
   Program smear_;
   Program occlusion_;

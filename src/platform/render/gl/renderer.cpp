@@ -130,9 +130,11 @@ void Renderer::Passes::DrawCamera(const Camera& camera, DrawTarget output) {
 
   const bool toTexture = camera.targetTexture != nullptr;
   Stages& stages = toTexture ? targetStages_[{output.size.x, output.size.y}] : screenStages_;
-  const ActiveEffects effects(camera);
-  const bool smooth =
-      device_.quality >= (toTexture ? RenderQuality::kMedium : RenderQuality::kHigh);
+  // Multisampling is nearly free on a graphics chip, but triples the cost of a pixel in software.
+  const bool cheap = toTexture || !device_.software;
+  const bool smooth = device_.quality >= (cheap ? RenderQuality::kMedium : RenderQuality::kHigh);
+  ActiveEffects effects(camera);
+  effects.smoothEdges = !smooth && device_.quality == RenderQuality::kMedium;
   // Samples can only be resolved into a buffer of their own format, which a window's may not be.
   const bool staged = effects.Any() || (smooth && output.name == 0);
   const FrameBuffer::Format format{.size = output.size, .depth = true};

@@ -89,8 +89,8 @@ void SkyPass::AddSunAndMoon(const View& view, const SkyLook& sky) {
   StartLayer(Shading::kAdditive, pictures_.flare);
   for (const LensFlare* flare : LensFlare::All()) {
     if (flare->directional && flare->OnLayers(view.camera.cullingMask)) {
-      const float strength = Clamp01(flare->brightness * 1.5f) * (risen > 0 ? risen : sky.stars);
-      batch_.Add(QuadToward(risen > 0 ? sky.toSun : sky.toMoon, Vec2(0.8f * flare->brightness),
+      const float strength = Clamp01(flare->brightness) * (risen > 0 ? risen : sky.stars);
+      batch_.Add(QuadToward(risen > 0 ? sky.toSun : sky.toMoon, Vec2(0.7f * flare->brightness),
                             flare->color.WithAlpha(strength)));
     }
   }

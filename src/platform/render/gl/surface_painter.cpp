@@ -92,7 +92,7 @@ void SurfacePainter::Draw(const DrawItem& item) {
     features |= kFogFeature;
   }
   if ((features & kShadowFeature) && view_->sun->shadows == LightShadows::kSoft &&
-      device_.quality == RenderQuality::kHigh) {
+      device_.quality != RenderQuality::kLow) {
     features |= kSoftShadowFeature;
   }
   Program& program = Use(features);

@@ -25,7 +25,11 @@ VARYING vec3 vSunlit, vShaded, vPosition, vNormal, vMapped;
 VARYING vec2 vUv;
 VARYING vec4 vFog;
 
-vec3 Ambient(vec3 normal) { return view.ambientMean.rgb + view.ambientRise.rgb * normal.y; }
+vec3 Ambient(vec3 normal) {
+  // A little more from some sides than from others, so that corners still show in the shade.
+  float side = 1.0 + 0.16 * normal.x * normal.x - 0.1 * normal.z * normal.z;
+  return (view.ambientMean.rgb + view.ambientRise.rgb * normal.y) * side;
+}
 vec3 Sunlight(vec3 normal) { return view.lightColor.rgb * max(dot(normal, view.toLight.xyz), 0.0); }
 )";
 

@@ -1,0 +1,268 @@
+// Probes the pixels of small scenes drawn offscreen.
+#include "platform/host/display.h"
+#include "platform/outdoors/sky.h"
+#include "platform/render/camera.h"
+#include "platform/render/environment.h"
+#include "platform/render/light.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/render/projector.h"
+#include "platform/ui/ui.h"
+#include "support/fixtures.h"
+
+namespace test {
+namespace {
+
+constexpr Color kBackground{0, 0, 1};
+constexpr RenderQuality kQualities[] = {RenderQuality::kLow, RenderQuality::kMedium,
+                                        RenderQuality::kHigh};
+
+/// A level square that faces up.
+MeshPtr Square(float half) {
+  auto mesh = std::make_shared<Mesh>();
+  mesh->vertices = {{-half, 0, -half}, {-half, 0, half}, {half, 0, half}, {half, 0, -half}};
+  mesh->uvs = {{0, 0}, {0, 1}, {1, 1}, {1, 0}};
+  mesh->triangles = {0, 1, 2, 0, 2, 3};
+  mesh->RecalculateNormals();
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
+float Brightness(Color c) { return (c.r + c.g + c.b) / 3; }
+
+testing::AssertionResult Near(Color seen, Color expected) {
+  const Color off = seen - expected;
+  if (std::max({std::abs(off.r), std::abs(off.g), std::abs(off.b)}) < 0.03f) {
+    return testing::AssertionSuccess();
+  }
+  return testing::AssertionFailure() << "saw " << seen.r << ", " << seen.g << ", " << seen.b;
+}
+
+/// A camera 10 m up looks straight down on the origin.
+class RendererTest : public RuntimeTest {
+ protected:
+  RendererTest() {
+    runtime.Resize(320, 180);
+    display.emplace(Display::Kind::kOffscreen);
+    camera.backgroundColor = kBackground;
+  }
+
+  GameObject& Place(Vec3 at, Quat rotation = {}) { return root.AddChild("Thing", at, rotation); }
+  MeshRenderer& PlaceSquare(Vec3 at, float half, MaterialPtr material) {
+    return Place(at).Add<MeshRenderer>(Square(half), std::move(material));
+  }
+  RenderStats Draw(RenderQuality quality = RenderQuality::kMedium) {
+    runtime.Frame();
+    const RenderStats stats = display->Draw(quality);
+    picture = display->Picture();
+    return stats;
+  }
+  Color Seen(Vec3 world) const {
+    const glm::ivec2 pixel = camera.WorldToScreenPoint(world);
+    return picture.At(pixel.x, pixel.y).ToColor();
+  }
+  Color Redrawn(Vec3 world = {}) {
+    Draw();
+    return Seen(world);
+  }
+
+  std::optional<Display> display;
+  GameObject& root = GameObject::Create("Root");
+  Camera& camera = Place({0, 10, 0}, Euler(90, 0, 0)).Add<Camera>();
+  Texture picture;
+};
+
+TEST_F(RendererTest, DrawsFrontFacesNearestOnTopWhereTheCameraSaysTheyAre) {
+  PlaceSquare({3, 1, 2}, 1, MakeMaterial(Shading::kUnlit, kRed));
+  PlaceSquare({3, 0, 2}, 2, MakeMaterial(Shading::kUnlit, kGreen));
+  PlaceSquare({-6, 0, 2}, 1, MakeMaterial(Shading::kUnlit)).transform().SetLocalScale({-1, 1, 1});
+  PlaceSquare({-3, 0, -3}, 1, MakeMaterial(Shading::kUnlit)).transform().RotateLocal({180, 0, 0});
+  for (const RenderQuality quality : kQualities) {
+    Draw(quality);
+    EXPECT_TRUE(Near(Seen({3, 1, 2}), kRed));
+    EXPECT_TRUE(Near(Seen({1.4f, 0, 0.4f}), kGreen));
+    EXPECT_TRUE(Near(Seen({-6, 0, 2}), kWhite)) << "mirrored";
+    EXPECT_TRUE(Near(Seen({-3, 0, -3}), kBackground)) << "seen from behind";
+  }
+  const Vec3 pixel = camera.WorldToScreenPoint({3, 1, 2});
+  EXPECT_GT(pixel.x, 160);
+  EXPECT_GT(pixel.y, 90);
+  const Ray ray = camera.ScreenPointToRay(pixel);
+  EXPECT_LT(AngleBetween(ray.direction, Vec3(3, 1, 2) - ray.origin), 0.1f);
+}
+
+TEST_F(RendererTest, LeavesOutWhatIsHiddenMaskedTooFarOrOutOfSight) {
+  const MaterialPtr white = MakeMaterial(Shading::kUnlit);
+  PlaceSquare({}, 1, white).SetActive(false);
+  PlaceSquare({}, 1, white).maxDistance = 9;
+  PlaceSquare({}, 1, white).minDistance = 11;
+  PlaceSquare({}, 1, white).gameObject().layer = 4;
+  PlaceSquare({40, 0, 0}, 1, white);
+  Destroy(PlaceSquare({}, 1, white).gameObject());
+  camera.cullingMask = ~(1u << 4);
+  EXPECT_EQ(Draw(RenderQuality::kLow).triangles, 0);
+
+  // Of one long mesh, only the stretch in sight is drawn.
+  const MeshPtr road = PlaceSquare({}, 1, white).mesh;
+  for (std::uint32_t first = 4; first < 4000; first += 4) {
+    for (int corner = 0; corner < 6; ++corner) {
+      road->triangles.push_back(road->triangles[corner] + first);
+    }
+    for (int corner = 0; corner < 4; ++corner) {
+      road->vertices.push_back(road->vertices[corner] + kRight * (first / 2.0f));
+    }
+  }
+  road->RecalculateBounds();
+  EXPECT_LT(Draw(RenderQuality::kLow).triangles, road->TriangleCount() / 10);
+  EXPECT_TRUE(Near(Seen({9, 0, 0}), kWhite));
+}
+
+TEST_F(RendererTest, ChangedMeshesAndTexturesShowAndOutliveTheirContext) {
+  const auto texture = std::make_shared<Texture>(2, 2, kRed);
+  const MeshPtr mesh = PlaceSquare({}, 1, MakeMaterial(Shading::kUnlit, kWhite, texture)).mesh;
+  EXPECT_TRUE(Near(Redrawn(), kRed));
+
+  std::ranges::fill(texture->pixels, kGreen);
+  ++texture->revision;
+  for (Vec3& vertex : mesh->vertices) {
+    vertex.x += 4;
+  }
+  mesh->RecalculateBounds();
+  EXPECT_TRUE(Near(Redrawn(), kBackground));
+  EXPECT_TRUE(Near(Seen({4, 0, 0}), kGreen));
+
+  display.emplace(Display::Kind::kOffscreen);
+  EXPECT_TRUE(Near(Redrawn({4, 0, 0}), kGreen));
+}
+
+TEST_F(RendererTest, TheSunCastsShadowsOnlyWhereItIsAskedTo) {
+  Light& sun = Place({}, Euler(45, 90, 0)).Add<Light>();
+  sun.shadows = LightShadows::kSoft;
+  MeshRenderer& ground = PlaceSquare({}, 20, MakeMaterial(Shading::kLit, kGrey));
+  MeshRenderer& roof = PlaceSquare({0, 4, 0}, 1, ground.material);
+  const auto shade = [&](RenderQuality quality = RenderQuality::kMedium) {
+    Draw(quality);
+    return Brightness(Seen({-4, 0, 0})) - Brightness(Seen({4, 0, 0}));
+  };
+  for (const RenderQuality quality : kQualities) {
+    EXPECT_GT(shade(quality), 0.15f);
+  }
+  for (bool* setting : {&roof.castShadows, &ground.receiveShadows}) {
+    *setting = false;
+    EXPECT_NEAR(shade(), 0, 0.01f);
+    *setting = true;
+  }
+  sun.shadows = LightShadows::kNone;
+  EXPECT_NEAR(shade(), 0, 0.01f);
+}
+
+TEST_F(RendererTest, LampsProjectorsAndGlowShowInTheDark) {
+  Environment::Current().ambientSky = kBlack;
+  PlaceSquare({}, 20, MakeMaterial(Shading::kLit));
+  Place({-6, 2, 0}, Euler(90, 0, 0)).Add<Light>().type = LightType::kSpot;
+  GameObject& car = Place({6, 0, 0});
+  car.AddChild("Led", kUp, Euler(90, 0, 0)).Add<Projector>().material =
+      MakeMaterial(Shading::kAdditive, kGreen);
+  car.AddChild("Sill", {0, 0.1f, 1}).Add<MeshRenderer>(Square(0.3f), MakeMaterial(Shading::kLit));
+  const MaterialPtr brake = MakeMaterial(Shading::kSelfIlluminated, {0.4f, 0, 0});
+  PlaceSquare(kUp, 1, brake);
+
+  EXPECT_TRUE(Near(Redrawn(), {0.4f, 0, 0}));
+  EXPECT_GT(Brightness(Seen({-6, 0, 0})), 0.8f);
+  EXPECT_TRUE(Near(Seen({-6, 0, 2}), kBlack)) << "outside the cone";
+  EXPECT_TRUE(Near(Seen({6, 0, 0}), kGreen));
+  EXPECT_TRUE(Near(Seen({6, 0.1f, 1}), kBlack)) << "on the projector's own car";
+  brake->SetFloat("_Intensity", 2);
+  EXPECT_TRUE(Near(Redrawn(), {0.8f, 0, 0}));
+}
+
+TEST_F(RendererTest, PaintTakesItsVinylAndReflectsMoreWhenSoftMetallicOrGlancing) {
+  const MaterialPtr paint = MakeMaterial(Shading::kCarPaint, kYellow);
+  paint->SetTexture("_Cube", CubeMap::Paint(8, [](Vec3) { return kMagenta; }));
+  paint->SetFloat("_ReflectStrength1", 0);
+  PlaceSquare({}, 3, paint);
+  const Color matt = Redrawn();
+
+  paint->SetFloat("_Metallic", 1);
+  EXPECT_GT(Redrawn().r - Redrawn().g, matt.r - matt.g + 0.2f);
+  paint->SetFloat("_Metallic", 0);
+
+  paint->SetTexture("_MainTex", std::make_shared<Texture>(2, 2, kWhite));
+  paint->SetColor("_OverlayColor", kGreen);
+  EXPECT_LT(Redrawn().r, 0.05f);
+  paint->SetColor("_OverlayColor", kGreen.WithAlpha(0));
+  EXPECT_TRUE(Near(Redrawn(), matt));
+
+  paint->SetFloat("_ReflectStrength1", 1);
+  const float headOn = Redrawn().b;
+  EXPECT_GT(headOn, matt.b + 0.1f);
+  camera.transform().SetPose({0, 1, -6}, {});
+  EXPECT_GT(Redrawn().b, headOn + 0.1f);
+}
+
+TEST_F(RendererTest, TheFarGroundMeltsIntoTheSkyAtEveryHour) {
+  Sky& sky = root.Add<Sky>();
+  PlaceSquare({}, 400, MakeMaterial(Shading::kLit, kGreen));
+  camera.transform().SetPose({0, 30, 0}, {});
+  camera.farClip = 300;
+  for (const float hour : {0.0f, 6.0f, 12.0f}) {
+    sky.hour = hour;
+    const Color farGround = Redrawn({0, 0, 280});
+    EXPECT_NEAR(Brightness(farGround), Brightness(Seen({0, 0, 330})), 0.05f) << hour;
+    EXPECT_LT(Seen({0, 0, 60}).b, 0.05f) << hour;
+    EXPECT_GT(Seen({0, 0, 60}).g, 0.3f) << hour;
+  }
+}
+
+TEST_F(RendererTest, ADisabledCameraLeavesItsLastPictureBlurred) {
+  const MaterialPtr material = MakeMaterial(Shading::kUnlit, kRed);
+  PlaceSquare({}, 3, material);
+  const Vec3 justOutside(3.15f, 0, 0);
+  EXPECT_TRUE(Near(Redrawn(justOutside), kBackground));
+
+  camera.gameObject().Add<BlurEffect>().blurSize = 10;
+  camera.SetEnabled(false);
+  EXPECT_GT(Redrawn(justOutside).r, 0.1f);
+  material->color = kGreen;
+  EXPECT_TRUE(Near(Redrawn(), kRed));
+  camera.SetEnabled(true);
+  EXPECT_TRUE(Near(Redrawn(), kGreen));
+}
+
+TEST_F(RendererTest, AWidgetShowsACamerasTargetWhichIsRedrawnAtItsOwnRate) {
+  Camera& map = Place({100, 10, 0}, Euler(90, 0, 0)).Add<Camera>();
+  map.targetTexture = MakeRenderTarget(32, 32);
+  map.redrawInterval = 3;
+  const MaterialPtr material = MakeMaterial(Shading::kUnlit, kRed);
+  PlaceSquare({100, 0, 20}, 22, material);
+  auto& image = GameObject::Create<RectTransform>("Map", Canvas::Create("Hud").gameObject());
+  image.Get<RectTransform>()->SetSize({1080, 1080});
+  image.Add<Image>().sprite = Sprite::Picture(map.targetTexture);
+
+  EXPECT_TRUE(Near(Redrawn({0, 0, 4}), kRed));
+  EXPECT_TRUE(Near(Seen({0, 0, -4}), map.backgroundColor)) << "upside down";
+  material->color = kGreen;
+  Draw();
+  EXPECT_TRUE(Near(Redrawn(), kRed));
+  EXPECT_TRUE(Near(Redrawn(), kGreen));
+
+  material->color = kWhite;
+  map.Render();
+  map.SetEnabled(false);
+  EXPECT_TRUE(Near(Redrawn(), kWhite));
+}
+
+TEST_F(RendererTest, AmbientOcclusionDarkensCreasesAndLeavesFlatGroundAlone) {
+  const MaterialPtr white = MakeMaterial(Shading::kUnlit);
+  PlaceSquare({}, 20, white);
+  PlaceSquare({0, 0, 2}, 20, white).transform().RotateLocal({-90, 0, 0});
+  camera.transform().SetPose({0, 3, -4}, Euler(30, 0, 0));
+  camera.gameObject().Add<AmbientOcclusionEffect>().radius = 1;
+  for (const RenderQuality quality : kQualities) {
+    Draw(quality);
+    EXPECT_LT(Brightness(Seen({0, 0, 1.95f})), 0.85f);
+    EXPECT_TRUE(Near(Seen({0, 0, -1}), kWhite));
+  }
+}
+
+}  // namespace
+}  // namespace test
