@@ -27,7 +27,9 @@ MeshPtr Square(float half) {
   return mesh;
 }
 
-float Brightness(Color c) { return (c.r + c.g + c.b) / 3; }
+float Brightness(Color c) {
+  return (c.r + c.g + c.b) / 3;
+}
 
 testing::AssertionResult Near(Color seen, Color expected) {
   const Color off = seen - expected;

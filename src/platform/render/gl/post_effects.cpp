@@ -65,8 +65,8 @@ void main() {
 }
 )";
 
-// Blends each pixel with its neighbours along the edge that it lies on. Every pixel of a block of four
-// looks at its own outer corner, so that one tap each gives the slope across sixteen.
+// Blends each pixel with its neighbours along the edge that it lies on. Every pixel of a block of
+// four looks at its own outer corner, so that one tap each gives the slope across sixteen.
 constexpr char kSmoothEdges[] = R"(
 void main() {
   vec2 corner = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
@@ -92,7 +92,8 @@ ActiveEffects::ActiveEffects(const Camera& camera)
 
 PostEffects::PostEffects(Device& device)
     : device_(device),
-      copy_(kShared, kVertex, kCopy), edges_(kShared, kVertex, kSmoothEdges),
+      copy_(kShared, kVertex, kCopy),
+      edges_(kShared, kVertex, kSmoothEdges),
       gauss_(kShared, kVertex, kGauss),
       smear_(kShared, kVertex, kSmear),
       occlusion_(kShared, kVertex, kOcclusion) {}

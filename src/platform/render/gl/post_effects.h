@@ -27,7 +27,7 @@ class PostEffects {
 
  private:
   void Occlude(const View& view, const AmbientOcclusionEffect& effect, FrameBuffer& scene);
-  
+
   void Blur(const BlurEffect& effect, const FrameBuffer& scene, DrawTarget output);
   /// Blurs `picture` in place, with taps that many of its pixels apart.
   void Soften(FrameBuffer& picture, float spacing);

@@ -5,7 +5,7 @@ namespace {
 
 constexpr std::size_t kMostLamps = 16;
 constexpr float kWidestCone = 170;  // Degrees.
-constexpr float kLampGain = 3.5f;      // A lamp of intensity 1 shows clearly even on asphalt.
+constexpr float kLampGain = 3.5f;   // A lamp of intensity 1 shows clearly even on asphalt.
 
 const Environment& EnvironmentOf(const Camera& camera, const Environment& fallback) {
   const Ref<Environment> chosen = camera.environment ? camera.environment : Environment::Existing();
