@@ -27,7 +27,7 @@ struct CarRig {
 
   float mass = 1400;               ///< Kilograms.
   float suspensionHeight = 0.14f;  ///< The stock stance.
-  float viewDistance = 5.2f;       ///< The stock chase distance.
+  float viewDistance = 3.6f;       ///< The stock chase distance, from the tail.
   float grip = 1;                  ///< Scales the tyres' grip: 0.9 is a truck, 1.15 a supercar.
   float driftAngle = 34;           ///< Degrees of slide at full lock.
 };

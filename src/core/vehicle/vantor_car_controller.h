@@ -81,7 +81,8 @@ class Vantor_CarControllerV3 : public VehicleController {
   void LoadDents();
   void Turbo();
   void Nitro();
-  void BlowOff(AudioClipPtr clip);
+  /// Plays that one of the settings' blow clips.
+  void BlowOff(int clip);
 };
 
 }  // namespace core

@@ -36,7 +36,6 @@ class Vantor_WheelCollider : public VehicleWheel {
 
  private:
   Vantor_CarControllerV3& Car() const;
-  void CountGround(bool sand, bool offroad);
   void Smoke(const GroundSurface& surface);
 };
 

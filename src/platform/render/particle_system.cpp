@@ -89,7 +89,7 @@ void ParticleSystem::Spawn(Vec3 origin, float age) {
   particle.origin = WithinCone(rng_, 180);
   particle.origin = origin + particle.origin * rng_.Range(0, radius);
   particle.velocity = axes * WithinCone(rng_, coneAngle);
-  particle.velocity *= pick(speed);
+  particle.velocity = particle.velocity * pick(speed) + inheritedVelocity;
   particle.color = startColor;
   particle.birth = clock_ - age;
   particle.lifetime = pick(lifetime);

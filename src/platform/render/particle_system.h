@@ -50,6 +50,7 @@ class ParticleSystem : public Listed<ParticleSystem> {
   float coneAngle = 20;  ///< Degrees away from the forward axis; 180 is every way.
   float radius = 0;      ///< Metres from the object within which they start.
 
+  Vec3 inheritedVelocity;     ///< Metres a second added to each particle as it is thrown.
   Vec3 velocityOverLifetime;  ///< Metres a second added to every particle, in the object's axes.
   float gravity = 0;          ///< Metres a second squared, downwards; negative rises.
   float drag = 0;             ///< The share of its starting velocity lost a second.

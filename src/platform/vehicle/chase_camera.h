@@ -9,8 +9,8 @@ namespace platform {
 /// How a vehicle likes to be framed; it stands on the vehicle.
 class VehicleCameraConfig : public Component {
  public:
-  float distance = 5.2f;  ///< Metres.
-  float height = 1.5f;    ///< Metres above the camera's target.
+  float distance = 3.6f;  ///< Metres.
+  float height = 1.4f;    ///< Metres above the camera's target.
 };
 
 /// Only `TPS` places the camera. In the others it stays where it was put.
@@ -24,8 +24,9 @@ class ChaseCamera : public Component {
   Ref<Camera> cam;       ///< Below the pivot.
   CameraMode cameraMode = CameraMode::TPS;
 
-  float TPSDistance = 6;   ///< Metres behind the target.
-  float TPSHeight = 1.5f;  ///< Metres above it.
+  float standoff = 2.3f;     ///< Metres from the target to the end of the car.
+  float TPSDistance = 4.3f;  ///< Metres behind that.
+  float TPSHeight = 1.4f;    ///< Metres above the target.
   float TPSMinimumFOV = 52;
   float TPSMaximumFOV = 66;
   float TPSRotationDamping = 5;  ///< The share of the way to the wanted yaw in a second.
@@ -56,6 +57,7 @@ class ChaseCamera : public Component {
   void Chase();
   Vec3 KeepInSight(Vec3 focus, Vec3 wanted);
 
+  Vec3 lastTarget_;
   float height_ = 0;
   float distance_ = 0;
   float reach_ = 1;  ///< The share of the way out to its place that walls leave free.

@@ -97,11 +97,13 @@ class VehicleController : public Component {
   /// Metres a second along the car's nose; negative when it rolls backwards.
   float ForwardSpeed() const;
   /// Degrees by which the nose points to the right of the way the car is going.
-  float SlipAngle() const;
+  float SlipAngle() const { return slipAngle_; }
   int GroundedWheels() const;
   bool Drives(const VehicleWheel& wheel) const;
   /// Sends it straight ahead at that many km/h, with its wheels and gear to match.
   void Launch(float kmh);
+  /// Has the car's wake draw those particles after it, which keeps them in view at speed.
+  void DrawAlong(ParticleSystem& particles) const;
 
   void Start() override;
   void Update() override;
@@ -150,15 +152,24 @@ class VehicleController : public Component {
 
   // handling.cpp
   float CorneringGrip() const;
+  float Wheelbase() const;
+  float SteeringLock() const;
   void Steer();
   void ResistRoll();
+  void MeasureSlip();
   void DetectDrift();
   void HelpDrift();
   void HelpSteering();
   void HelpTraction();
+  void HelpInAir();
+  void HelpAgainstWall(const Collision& collision);
+  void BendCourse(float acceleration);
 
   TaskHandle starter_;
   TaskHandle shift_;
+  float gearTime_ = 0;  ///< Seconds since the last change of gear.
+  float slipAngle_ = 0;
+  float course_ = 0;      ///< The yaw of the velocity in the last step.
   float slideTime_ = 0;   ///< Seconds for which a handbrake slide is still taken as begun.
   float slideBlend_ = 0;  ///< 0 gripping, 1 sliding.
   float slideAim_ = 0;    ///< The slip angle that the drift helper is steering for.

@@ -77,6 +77,7 @@ void BodyNative::Assemble() {
     shape->calculateLocalInertia(mass, inertia);
   }
   body.setMassProps(mass, inertia);
+  body.updateInertiaTensor();
   body.setCollisionFlags(Dynamic() ? btCollisionObject::CF_CUSTOM_MATERIAL_CALLBACK
                                    : btCollisionObject::CF_KINEMATIC_OBJECT);
   body.forceActivationState(Dynamic() && wheels.empty() ? ACTIVE_TAG : DISABLE_DEACTIVATION);

@@ -1,0 +1,110 @@
+#include "platform/vehicle/vehicle_wheel.h"
+
+#include "platform/scene/time.h"
+#include "platform/vehicle/vehicle_controller.h"
+
+namespace platform {
+namespace {
+
+constexpr float kDrivenFrontGrip = 1.1f;
+constexpr float kSkidFadeRate = 5;  ///< Volume a second.
+// Sliding tyres keep pulling, so that the throttle carries a drift.
+constexpr float kDriftForwardGrip = 1.5f;
+
+}  // namespace
+
+WheelCollider& VehicleWheel::wheelCollider() {
+  if (!collider_) {
+    collider_ = Get<WheelCollider>();
+  }
+  return *collider_;
+}
+
+VehicleController& VehicleWheel::Controller() const {
+  return *controller_;
+}
+
+void VehicleWheel::Awake() {
+  controller_ = gameObject().GetInParents<VehicleController>();
+  const bool drivenFront = transform().LocalPosition().z > 0 && controller_->Drives(*this);
+  const float grip = drivenFront ? kDrivenFrontGrip : 1;
+  orgForwardStiffness = wheelCollider().forwardFriction.stiffness * grip;
+  orgSidewaysStiffness = wheelCollider().sidewaysFriction.stiffness;
+}
+
+void VehicleWheel::Update() {
+  waitTime = std::max(waitTime - Time::Delta(), 0.0f);
+  if (!controller_->rigid->IsKinematic()) {
+    AlignModel();
+  }
+}
+
+void VehicleWheel::AlignModel() {
+  const WheelCollider& collider = wheelCollider();
+  const Transform& car = controller_->transform();
+  const Vec3 hub = transform().LocalPosition() + collider.LocalHubPosition();
+  const Quat lean = Euler(0, collider.steerAngle, hub.x < 0 ? -camber : camber);
+  wheelModel->SetPose(car.TransformPoint(hub),
+                      car.Rotation() * lean * AngleAxis(collider.SpinAngle(), kRight));
+}
+
+void VehicleWheel::Step() {
+  const std::optional<WheelHit>& hit = wheelCollider().GroundHit();
+  wheelSlipAmountForward = hit ? std::abs(hit->forwardSlip) : 0;
+  wheelSlipAmountSideways = hit ? std::abs(hit->sidewaysSlip) : 0;
+  totalSlip = Lerp(totalSlip, std::hypot(wheelSlipAmountForward, wheelSlipAmountSideways),
+                   15 * Time::kFixedStep);
+  DrawSkidMark();
+  Frictions();
+  PlaySkidSound();
+}
+
+void VehicleWheel::ApplySurface(const GroundSurface& surface, bool drifting) {
+  WheelCollider& collider = wheelCollider();
+  collider.forwardFriction.stiffness =
+      surface.forwardStiffness * (drifting ? kDriftForwardGrip : 1);
+  collider.sidewaysFriction.stiffness = surface.sidewaysStiffness * tractionHelpedSidewaysStiffness;
+  collider.wheelDampingRate = surface.damping;
+}
+
+void VehicleWheel::EmitParticles(int index) {
+  for (int i = 0; i < std::ssize(particles); ++i) {
+    particles[i]->emissionEnabled = i == index;
+  }
+  if (index >= 0) {
+    particles.at(index)->SetActive(true);
+    controller_->DrawAlong(*particles[index]);
+  }
+}
+
+void VehicleWheel::DrawSkidMark() {
+  const std::optional<WheelHit>& hit = wheelCollider().GroundHit();
+  // A mark would hang in the air behind ground that moves.
+  if (!hit || totalSlip <= startSlipValue || !hit->collider || hit->collider->Body()) {
+    trail_.drawing = false;
+    return;
+  }
+  const float intensity = Clamp01(0.25f + (totalSlip - startSlipValue) * 2);
+  // The hit is a step old, and the tyre has moved on.
+  const Vec3 velocity = controller_->rigid->Velocity();
+  const Vec3 lag = (velocity - hit->normal * glm::dot(velocity, hit->normal)) * Time::kFixedStep;
+  SkidMarks::OfScene(SkidMaterial())
+      .Extend(trail_, hit->point + lag, hit->normal, width, intensity);
+}
+
+void VehicleWheel::PlaySkidSound() {
+  AudioSource& audio = *skidAudio;
+  const bool skidding = totalSlip > startSlipValue && controller_->speed > kKmhPerMps;
+  const float wanted = skidding ? Clamp01(totalSlip - startSlipValue) : 0;
+  audio.volume = MoveTowards(audio.volume, wanted, kSkidFadeRate * Time::kFixedStep);
+  if (skidding) {
+    audio.pitch = SkidPitch(audio.volume);
+    if (!audio.IsPlaying()) {
+      audio.Play();
+    }
+  } else if (audio.volume == 0 && audio.IsPlaying()) {
+    audio.Stop();
+  }
+}
+
+}  // namespace platform

@@ -1,0 +1,225 @@
+#include "platform/physics/physics.h"
+
+#include "platform/physics/collision.h"
+#include "platform/physics/joint.h"
+#include "platform/physics/terrain_collider.h"
+#include "support/fixtures.h"
+
+namespace test {
+namespace {
+
+struct Witness : Component {
+  std::vector<std::string> events;
+  Collision firstHit;
+  std::function<void(Collider&)> onEnter;
+
+  void OnTriggerEnter(Collider& other) override {
+    events.push_back("in " + other.gameObject().name);
+    if (onEnter) {
+      onEnter(other);
+    }
+  }
+  void OnTriggerExit(Collider& other) override {
+    events.push_back("out " + other.gameObject().name);
+  }
+  void OnCollisionEnter(const Collision& collision) override {
+    firstHit = events.empty() ? collision : firstHit;
+    events.push_back("hit " + collision.gameObject().name);
+  }
+  void OnCollisionExit(const Collision& collision) override {
+    events.push_back("left " + collision.gameObject().name);
+  }
+};
+
+using Events = std::vector<std::string>;
+
+class PhysicsTest : public RuntimeTest {
+ protected:
+  static BoxCollider& Box(const char* name, Vec3 position, Vec3 size = Vec3(1)) {
+    GameObject& object = GameObject::Create(name);
+    object.transform().SetPosition(position);
+    return object.Add<BoxCollider>(size);
+  }
+  static BoxCollider& Floor() { return Box("floor", {0, -1, 0}, {100, 2, 100}); }
+  static Rigidbody& Crate(Vec3 position, bool gravity = true) {
+    Rigidbody& body = Box("crate", position).gameObject().Add<Rigidbody>(10);
+    body.useGravity = gravity;
+    return body;
+  }
+};
+
+TEST_F(PhysicsTest, ABodyLandsSleepsAndFallsOnWhenTheFloorIsHidden) {
+  BoxCollider& floor = Floor();
+  Rigidbody& crate = Crate({0, 5.5f, 0});
+  Witness& witness = crate.gameObject().Add<Witness>();
+  Wait(5);
+  EXPECT_NEAR(crate.transform().Position().y, 0.5f, 0.02f);
+  EXPECT_NEAR(witness.firstHit.relativeVelocity.y, 9.9f, 0.3f);
+  EXPECT_GT(witness.firstHit.contacts.at(0).normal.y, 0.99f);
+
+  witness.events.clear();
+  floor.SetActive(false);
+  Wait(1);
+  EXPECT_LT(crate.transform().Position().y, -3);
+  EXPECT_EQ(witness.events, Events{"left floor"});
+}
+
+TEST_F(PhysicsTest, ForcesFollowTheirModes) {
+  const std::pair<ForceMode, float> cases[] = {{ForceMode::kForce, 0.2f},
+                                               {ForceMode::kAcceleration, 2},
+                                               {ForceMode::kImpulse, 10},
+                                               {ForceMode::kVelocityChange, 100}};
+  float height = 0;
+  for (const auto& [mode, speed] : cases) {
+    Rigidbody& crate = Crate({0, height += 10, 0}, false);
+    crate.transform().SetEulerAngles({0, 90, 0});
+    crate.AddRelativeForce({0, 0, 100}, mode);
+    Wait(0.1f);
+    EXPECT_NEAR(crate.Velocity().x, speed, speed * 1e-3f);
+  }
+  Rigidbody& blasted = Crate({0, -50, 5}, false);
+  blasted.AddExplosionForce(1000, {0, -50, 0}, 10);
+  Wait(0.1f);
+  EXPECT_NEAR(blasted.Velocity().z, 1, 1e-3f);
+}
+
+TEST_F(PhysicsTest, DragAndConstraintsHoldABodyBack) {
+  Rigidbody& crate = Crate({});
+  crate.drag = 0.5f;
+  crate.constraints = kFreezePositionY | kFreezeRotation;
+  crate.SetVelocity({10, 0, 0});
+  crate.AddTorque({50, 50, 50}, ForceMode::kImpulse);
+  Wait(2);
+  EXPECT_NEAR(crate.Velocity().x, 10 * std::exp(-1.0f), 0.1f);
+  EXPECT_EQ(crate.Position().y, 0);
+  EXPECT_EQ(crate.Rotation(), Quat());
+}
+
+TEST_F(PhysicsTest, TheTransformMovesEvenlyBetweenStepsAndSettingItTeleports) {
+  Rigidbody& crate = Crate({}, false);
+  crate.SetVelocity({6, 0, 0});
+  Wait(0.1f);
+  for (int frame = 0; frame < 12; ++frame) {
+    const float before = crate.transform().Position().x;
+    runtime.Frame();
+    EXPECT_NEAR(crate.transform().Position().x - before, 0.1f, 1e-3f);
+  }
+  crate.transform().SetPosition({0, 50, 0});
+  Wait(1);
+  EXPECT_LT(glm::distance(crate.transform().Position(), Vec3(6, 50, 0)), 0.2f);
+}
+
+TEST_F(PhysicsTest, AFastBodyEntersAndLeavesAThinTriggerOnceAndOnlyOnRealOverlap) {
+  Box("gate", {0, 0, 20}, {5, 5, 0.05f}).isTrigger = true;
+  BoxCollider& askew = Box("askew", {6, 0, 40}, {0.1f, 5, 12});
+  askew.isTrigger = true;
+  askew.transform().SetEulerAngles({0, 45, 0});
+  Rigidbody& crate = Crate({}, false);
+  crate.gameObject().AddChild("second", {0, 0, -2}).Add<SphereCollider>();
+  Witness& witness = crate.gameObject().Add<Witness>();
+  crate.SetVelocity({0, 0, 85});
+  Wait(1);
+  // Inside the bounds of "askew", but clear of the box itself.
+  crate.SetVelocity({});
+  crate.MovePosition({9, 0, 37});
+  Wait(0.1f);
+  EXPECT_EQ(witness.events, (Events{"in gate", "out gate"}));
+}
+
+TEST_F(PhysicsTest, TriggersMayBeMovedHiddenAndDestroyedFromTheirOwnCallback) {
+  Witness& witness = Crate({}, false).gameObject().Add<Witness>();
+  BoxCollider& mark = Box("mark", {});
+  mark.isTrigger = true;
+  const auto touchAgain = [&](std::function<void(Collider&)> reaction) {
+    witness.events.clear();
+    witness.onEnter = std::move(reaction);
+    mark.transform().SetPosition({});
+    mark.SetActive(true);
+    Wait(0.2f);
+    return witness.events;
+  };
+  EXPECT_EQ(touchAgain([](Collider& c) {
+              c.transform().SetPosition({9, 0, 0});
+            }),
+            (Events{"in mark", "out mark"}));
+  EXPECT_EQ(touchAgain([](Collider& c) { c.SetActive(false); }), Events{"in mark"});
+  EXPECT_EQ(touchAgain([](Collider& c) { Destroy(c.gameObject()); }), Events{"in mark"});
+}
+
+TEST_F(PhysicsTest, AKinematicPlatformCarriesWhatRestsOnIt) {
+  Rigidbody& platform = Floor().gameObject().Add<Rigidbody>();
+  platform.SetKinematic(true);
+  Rigidbody& crate = Crate({0, 0.5f, 0});
+  for (int frame = 1; frame <= 180; ++frame) {
+    platform.transform().SetPosition(Vec3(0, -1, 0) + Vec3(2, 0.5f, 0) * (frame / 60.0f));
+    runtime.Frame();
+  }
+  EXPECT_NEAR(crate.Position().x, 6, 0.6f);
+  EXPECT_NEAR(crate.Position().y, 2, 0.1f);
+}
+
+TEST_F(PhysicsTest, AJointSwingsItsBodyAndLetsGoWhenHidden) {
+  Rigidbody& bob = Crate({3, 0, 0});
+  ConfigurableJoint& joint = bob.gameObject().Add<ConfigurableJoint>();
+  joint.anchor = {-3, 0, 0};
+  joint.angularMotion[2] = JointMotion::kFree;
+  Wait(0.8f);
+  EXPECT_LT(bob.Position().y, -2);
+  EXPECT_NEAR(glm::length(bob.Position()), 3, 0.05f);
+  joint.SetEnabled(false);
+  Wait(1);
+  EXPECT_GT(glm::length(bob.Position()), 6);
+}
+
+TEST_F(PhysicsTest, QueriesSeeTheNearestSolidThatTheFilterAllows) {
+  BoxCollider& floor = Floor();
+  floor.transform().SetLocalScale({30, 1, 30});
+  Box("trigger", {0, 6, 0}).isTrigger = true;
+  Rigidbody& crate = Crate({0, 3, 0}, false);
+  crate.gameObject().layer = 4;
+  const auto drop = [](const QueryFilter& filter) {
+    return Physics::Raycast({0, 10, 0}, -kUp, 20, filter).value_or(RaycastHit{}).distance;
+  };
+  EXPECT_FLOAT_EQ(drop({}), 6.5f);
+  EXPECT_FLOAT_EQ(drop({.ignore = crate}), 10);
+  EXPECT_FLOAT_EQ(drop({.layerMask = ~(1u << 4)}), 10);
+  EXPECT_TRUE(Physics::Raycast({1400, 1, 0}, -kUp, 2));
+  EXPECT_FALSE(Physics::Raycast({0, 10, 0}, -kUp, 6));
+
+  EXPECT_EQ(Physics::OverlapSphere({0, 1.4f, 0}, 1.5f).size(), 2u);
+  EXPECT_EQ(Physics::OverlapSphere({0, 1.4f, 0}, 1).size(), 0u);
+  EXPECT_EQ(Physics::OverlapBox({0, 5, 0}, {1, 4, 1}).size(), 1u);
+}
+
+TEST_F(PhysicsTest, TerrainAndMeshesAreSolidWhereTheirDataSays) {
+  const auto data = std::make_shared<TerrainData>();
+  data->columns = 3;
+  data->rows = 2;
+  data->cellSize = 10;
+  data->heights = {0, 4, 1, 2, 0, 7};
+  data->layers = {{1, 0, 0, 1, 0, 0}};
+  GameObject& land = GameObject::Create("land");
+  land.transform().SetPosition({100, 5, 200});
+  const TerrainCollider& terrain = land.Add<TerrainCollider>(data);
+  for (const Vec3& at : {Vec3(102, 30, 203), Vec3(108, 30, 207), Vec3(117, 30, 208)}) {
+    EXPECT_NEAR(Physics::Raycast(at, -kUp, 50).value().point.y, terrain.HeightAt(at), 1e-3f);
+  }
+  EXPECT_NEAR(terrain.LayerWeightAt(0, {102.5f, 0, 204}), 0.75f, 1e-5f);
+  EXPECT_EQ(terrain.LayerWeightAt(3, {102.5f, 0, 204}), 0);
+
+  // A crate slides over the seam between two triangles without a kick.
+  const auto sheet = std::make_shared<Mesh>();
+  sheet->vertices = {{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20}};
+  sheet->triangles = {0, 1, 2, 0, 2, 3};
+  MeshCollider& ice = GameObject::Create("ice").Add<MeshCollider>(sheet);
+  ice.material = std::make_shared<PhysicsMaterial>();
+  ice.material->friction = 0;
+  Rigidbody& crate = Crate({-10, 0.5f, 0});
+  crate.SetVelocity({15, 0, 0});
+  Wait(1.3f);
+  EXPECT_LT(glm::distance(crate.Velocity(), Vec3(15, 0, 0)), 0.3f);
+  EXPECT_EQ(Physics::OverlapSphere({0, 0.5f, 0}, 1).size(), 1u);
+}
+
+}  // namespace
+}  // namespace test
