@@ -271,6 +271,8 @@ struct GameState : Economy, CurrentCarValues, CarMaterials, PlayerCarObjects, Sc
 
   // The built car.
   float stockCarViewDistance() const;
+  /// Metres from the chase camera at that value of the view-distance setting.
+  float ChaseDistance(float viewSetting) const;
   void MoveCar(Vec3 position, Quat rotation);
   void SetPos(Vec3 position, Quat rotation);
   void EnableCarSounds(bool enabled);

@@ -7,6 +7,10 @@
 
 #include "core/prelude.h"
 
+namespace platform {
+class VehicleController;
+}
+
 namespace core {
 
 using ObjectList = std::vector<Ref<GameObject>>;
@@ -25,6 +29,9 @@ class CarKeeper : public Component {
   std::vector<float> enginePitch;  ///< By engine level.
   Ref<Transform> rearLensPivot;
   Ref<Transform> headLensPivot;
+
+  /// Sets the controller's highest pitch from `enginePitch`, if this car asks for that.
+  void TuneEngineSound(VehicleController& controller, int engineLevel) const;
 };
 
 /// Each group has one child for each lamp.

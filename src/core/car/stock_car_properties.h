@@ -41,7 +41,7 @@ struct StockValues {
   float stockHandlingMenu = 0;
   int electricLevel = 0;
 
-  float stockRimMetallic = 0.6f;
+  float stockRimMetallic = 0.3f;
   float stockRimSoftness = 0.7f;
   Color stockWindowColor = Color::Hex(0x0c141d, 0.72f);
   std::string stockBuildType = "Street";
@@ -51,7 +51,7 @@ struct StockValues {
   float stockLevelPointMultiplier = 1;
   Color stockFrontLightColor = Color::Hex(0xeaf4ff);
   Color stockRearLightColor = Color::Hex(0xff1c14);
-  float stockCarViewDistance = 5.2f;  ///< Metres from the chase camera.
+  float stockCarViewDistance = 3.6f;  ///< Metres from the tail to the chase camera.
   Color stockCaliperColor = Color::Hex(0xe0261f);
   float stockOffroadAbility = 1;  ///< Divides the drag off the road.
   float aerodynamicMultiplier = 1;
@@ -63,8 +63,10 @@ struct StockValues {
 
 class StockCarProperties : public Component, public StockValues {
  public:
-  float hp = 100;   ///< 0..100.
-  float gas = 100;  ///< 0..100.
+  static constexpr float kFull = 100;
+
+  float hp = kFull;
+  float gas = kFull;
   // Half the track at each axle, in metres.
   float stockFrontPositionX = 0;
   float stockRearPositionX = 0;
@@ -81,5 +83,11 @@ class StockCarProperties : public Component, public StockValues {
   void SaveHpCar() const;
   void SaveGasCar() const;
 };
+
+std::string CarModelPath(std::string_view carID);
+/// Read from the car's model without placing it.
+const StockCarProperties& StockOf(std::string_view carID);
+/// The id saved as the current car's, or the first car's when it names none.
+std::string SavedCarID();
 
 }  // namespace core
