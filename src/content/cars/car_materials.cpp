@@ -14,7 +14,7 @@ struct SharedMaterial {
   float glossiness = 0.8f;
 };
 
-constexpr Color kTint = Color::Hex(0x0c141d, 0.72f);
+
 
 // The first ones are in the order of `BodyPart`. Those that end in "_1" paint previewed cars.
 constexpr SharedMaterial kMaterials[] = {
@@ -22,8 +22,8 @@ constexpr SharedMaterial kMaterials[] = {
     {"carpaint_hood", Shading::kCarPaint},
     {"carpaint_roof", Shading::kCarPaint},
     {"carpaint_spoiler", Shading::kCarPaint},
-    {"carpaint_windows", Shading::kGlass, kTint},
-    {"carpaint_windows_sideback", Shading::kGlass, kTint},
+    {"carpaint_windows", Shading::kGlass, kStockTint},
+    {"carpaint_windows_sideback", Shading::kGlass, kStockTint},
     {"trim", Shading::kLit},
     {"gloss", Shading::kCarPaint, kWhite, 0.55f, 0.9f},
     {"lamps", Shading::kSelfIlluminated},

@@ -12,7 +12,7 @@ namespace {
 
 constexpr float kRimRadius = 0.245f;  ///< Metres, in the "040" tyre.
 constexpr float kRimFace = 0.118f;    ///< From the wheel's middle to the rim's lip.
-constexpr int kRoundSides = 20;
+constexpr int kRoundSides = 24;
 constexpr const char* kTireSizes[] = {"010", "020", "030", "040", "050", "060", "070"};
 
 /// A straight bar of a spoke. Radii and widths are shares of the rim's radius; angles are degrees.

@@ -13,6 +13,8 @@ namespace core {
 
 enum class Money;
 
+inline constexpr Color kStockTint = Color::Hex(0x0a1119, 0.8f);
+
 /// What never changes about a car.
 struct StockValues {
   std::string carID;      ///< The prefix of the car's saved keys.
@@ -43,7 +45,7 @@ struct StockValues {
 
   float stockRimMetallic = 0.3f;
   float stockRimSoftness = 0.7f;
-  Color stockWindowColor = Color::Hex(0x0c141d, 0.72f);
+  Color stockWindowColor = kStockTint;
   std::string stockBuildType = "Street";
   float stockCamber = 1.5f;             ///< Degrees.
   float stockSuspensionHeight = 0.14f;  ///< Metres of travel.

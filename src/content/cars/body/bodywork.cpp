@@ -115,7 +115,7 @@ void Bodywork::CutPanels() {
   side.Stroke(
       {{doorFront, belt}, {doorFront, doorBottom}, {doorBack, doorBottom}, {doorBack, belt}},
       kSeamWidth, kSeam, 0);
-  const float handleY = Mix(shape.sill, belt, 0.72f);
+  const float handleY = Mix(shape.sill, belt, kHandleRise);
   Pen(kPiano).Box(side.Point({doorBack + 0.17f, handleY}), {0.03f, 0.026f, 0.16f});
   const float skirt = shape.AxleZ() - shape.ArchRadius() - kArchLip;
   Pen(kCarbon).Box({shape.HalfWidth() - shape.waist - 0.05f, shape.sill + 0.015f, 0},

@@ -98,6 +98,8 @@ class Bodywork {
   std::array<MeshBuilder, kBodyPartCount> pens_;
 };
 
+/// Where door handles sit: 0 at the sill, 1 at the belt line.
+inline constexpr float kHandleRise = 0.82f;
 inline constexpr SkinView kFromAbove{kRight, kForward, kUp, 0};
 inline constexpr SkinView kFromTheSide{kForward, kUp, kRight, 0.45f};
 

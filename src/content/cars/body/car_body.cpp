@@ -51,6 +51,37 @@ void FinishPaint(Mesh& mesh, const CarShape& shape) {
   }
 }
 
+void AddSteeringWheel(MeshBuilder& trim, const CarShape& shape, Vec3 eye) {
+  const auto place = trim.At({eye.x, shape.cowl - 0.07f, eye.z + 0.55f}, Euler(-70, 0, 0));
+  trim.SetColor(finish::kPlastic.color).Torus({}, 0.16f, 0.018f, 12, 3);
+  trim.Box({}, {0.3f, 0.03f, 0.06f});
+}
+
+/// Writes KERB, each letter in one stroke on a grid two wide and four high.
+void LetterPlate(MeshBuilder& trim, Vec3 center) {
+  constexpr Vec3 kGrid{0.026f, 0.016f, 1};  // Metres.
+  constexpr float kPitch = 3.4f;
+  constexpr float kHalfStroke = 0.3f;
+  const Outline letters[] = {
+      {{0, 0}, {0, 4}, {0, 1.6f}, {2, 4}, {0.6f, 2.3f}, {2, 0}},
+      {{2, 4}, {0, 4}, {0, 2}, {1.6f, 2}, {0, 2}, {0, 0}, {2, 0}},
+      {{0, 0}, {0, 4}, {1.9f, 4}, {1.9f, 2}, {0, 2}, {0.9f, 2}, {2, 0}},
+      {{0, 2}, {2, 2}, {2, 0}, {0, 0}, {0, 4}, {1.7f, 4}, {1.7f, 2}}};
+  const auto place = trim.At(center, {}, kGrid);
+  trim.SetColor(finish::kCarbon.color);
+  Vec2 origin(-1 - 1.5f * kPitch, -2);
+  for (const Outline& letter : letters) {
+    for (std::size_t i = 1; i < letter.size(); ++i) {
+      const Vec3 along(glm::normalize(letter[i] - letter[i - 1]) * kHalfStroke, 0);
+      const Vec3 left(-along.y, along.x, 0);
+      const Vec3 from = Vec3(origin + letter[i - 1], 0) - along;
+      const Vec3 to = Vec3(origin + letter[i], 0) + along;
+      trim.Quad(from + left, to + left, to - left, from - left);
+    }
+    origin.x += kPitch;
+  }
+}
+
 }  // namespace
 
 std::shared_ptr<CarBody> BuildCarBody(const CarShape& shape) {
@@ -66,10 +97,10 @@ std::shared_ptr<CarBody> BuildCarBody(const CarShape& shape) {
     MeshBuilder whole;
     whole.Mirrored([&] { whole.Append(half); });
     if (part == kTrimPart) {
-      const Vec3 eye = body->driverEye;
-      const auto place = whole.At({eye.x, shape.cowl - 0.07f, eye.z + 0.55f}, Euler(-70, 0, 0));
-      whole.SetColor(finish::kPlastic.color).Torus({}, 0.16f, 0.018f, 10, 3);
-      whole.Box({}, {0.3f, 0.03f, 0.06f});
+      AddSteeringWheel(whole, shape, body->driverEye);
+      if (body->plate) {
+ LetterPlate(whole, *body->plate);
+}
     }
     body->meshes[part] = whole.Build();
   }

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "content/cars/body/car_shape.h"
 #include "platform/render/mesh.h"
@@ -28,7 +29,9 @@ struct CarBody : Asset {
   Vec3 headLamp;
   Vec3 tailLamp;
   Vec3 exhaust;
+  
   Vec3 driverEye;
+  std::optional<Vec3> plate;  ///< The middle of the number plate's face.
 };
 
 /// Painted parts are mapped for vinyls alike on both sides of the car. u runs from the tail to the

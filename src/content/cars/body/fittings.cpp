@@ -37,14 +37,12 @@ void RoundLamp(const Face& face, Vec2 at, float radius, Finish ring, Finish glas
   face.Inlay(face.Circle(at, radius * 0.7f, 12), glass, layer + 1);
 }
 
-void NumberPlate(Bodywork& body, const Face& face, float y) {
-  const Vec3 at = face.Point({0.01f, y});
-  const auto place = body.Pen(kPlate).At({0, at.y, at.z}, {}, {1, 1, at.z > 0 ? -1 : 1});
+void NumberPlate(Bodywork& body, float y) {
+ const Vec3 at = body.tail.Point({0.01f, y});
+  const auto place = body.Pen(kPlate).At({0, at.y, at.z});
   body.Pen(kCarbon).Box({0.11f, 0, 0}, {0.22f, 0.125f, 0.04f});
   body.Pen(kPlate).Panel({0.105f, 0, -0.023f}, {0.21f, 0.105f});
-  for (const float x : {0.045f, 0.1f, 0.155f}) {
-    body.Pen(kPlastic).Panel({x, 0, -0.026f}, {0.036f, 0.06f});
-  }
+  body.result.plate = Vec3(0, at.y, at.z - 0.026f);
 }
 
 void Badge(const Face& face, float y) {
@@ -184,7 +182,7 @@ void RearDoor(Bodywork& body, float backZ) {
                     {std::min(backZ, archZ - 0.05f), overArch},
                     {std::min(backZ, archZ - 0.05f), belt}},
                    0.009f, kSeam, 0);
-  body.Pen(kPiano).Box(body.side.Point({backZ + 0.2f, Mix(shape.sill, belt, 0.8f)}),
+  body.Pen(kPiano).Box(body.side.Point({backZ + 0.2f, Mix(shape.sill, belt, kHandleRise)}),
                        {0.03f, 0.026f, 0.16f});
 }
 

@@ -10,7 +10,7 @@ Outline Centered(float bottomHalf, float topHalf, float bottom, float top);
 
 /// A round lamp in a ring; the radius is in metres.
 void RoundLamp(const Face& face, Vec2 at, float radius, Finish ring, Finish glass, int layer = 2);
-void NumberPlate(Bodywork& body, const Face& face, float y);
+void NumberPlate(Bodywork& body, float y);
 void Badge(const Face& face, float y);
 /// A tail pipe, `stretch` times as wide as it is high, that stands out by `reach` metres.
 void Exhaust(Bodywork& body, Vec2 at, float radius, float stretch = 1, float reach = 0.06f);

@@ -32,7 +32,7 @@ void DressMuscle(Bodywork& body) {
   }
   Badge(tail, 0.755f);
   Diffuser(body, 0.78f, 0.24f, 0);
-  NumberPlate(body, tail, 0.4f);
+  NumberPlate(body, 0.4f);
   Exhaust(body, {0.62f, 0.13f}, 0.042f, 2.3f);
   body.result.tailLamp = tail.Point({0.66f, 0.76f});
 
@@ -55,11 +55,11 @@ void DressClassic(Bodywork& body) {
   tail.Inlay(tail.Soft(RectOutline({0.4f, 0.6f}, {0.8f, 0.84f}), 0.06f), kChrome);
   tail.Inlay(tail.Soft(RectOutline({0.425f, 0.64f}, {0.78f, 0.8f}), 0.04f), kBrake, 2);
   Bumper(tail, 0.33f, 0.45f, kChrome);
-  NumberPlate(body, tail, 0.7f);
+  NumberPlate(body, 0.7f);
   Exhaust(body, {0.42f, 0.12f}, 0.036f);
   body.result.tailLamp = tail.Point({0.63f, 0.72f});
 
-  for (const float z : {0.52f, 0.6f, 0.68f}) {
+  for (const float z : {0.54f, 0.62f, 0.7f}) {
     body.side.Stroke({{z, 0.42f}, {z + 0.04f, 0.6f}}, 0.028f, kChrome);
   }
   HoodScoop(body, 1.5f, 0.2f, 0.04f);
@@ -80,14 +80,14 @@ void DressPickup(Bodywork& body) {
   body.result.headLamp = nose.Point({0.76f, 0.76f});
 
   const Face& tail = body.tail;
-  tail.Inlay(RectOutline({0.76f, 0.44f}, {0.97f, 0.9f}), kRuby);
-  tail.Inlay(RectOutline({0.79f, 0.68f}, {0.94f, 0.87f}), kBrake, 2);
-  tail.Inlay(RectOutline({0.79f, 0.57f}, {0.94f, 0.64f}), kLens, 2);
+  tail.Inlay(RectOutline({0.76f, 0.44f}, {0.95f, 0.88f}), kRuby);
+  tail.Inlay(RectOutline({0.79f, 0.68f}, {0.925f, 0.85f}), kBrake, 2);
+  tail.Inlay(RectOutline({0.79f, 0.57f}, {0.925f, 0.64f}), kLens, 2);
   tail.Stroke({{-0.1f, 0.34f}, {0.73f, 0.34f}, {0.73f, 0.95f}}, 0.012f, kSeam, 0);
   tail.Inlay(Centered(0.56f, 0.6f, 0.58f, 0.78f), kCarbon);
   Badge(tail, 0.68f);
   Bumper(tail, -0.1f, 0.27f, kGunmetal);
-  NumberPlate(body, tail, 0.45f);
+  NumberPlate(body, 0.45f);
   Exhaust(body, {0.6f, 0.11f}, 0.05f, 1, kBeyondBumper);
   body.result.tailLamp = tail.Point({0.85f, 0.76f});
 
@@ -205,12 +205,9 @@ const CarShape kClassic{.wheelbase = 2.5f,
                                  .corner = 0.26f,
                                  .taper = 0.1f,
                                  .hump = 0.08f},
-                        .cabin = {.screenZ = 0.42f,
-                                  .roofFrontZ = -0.06f,
-                                  .roofRearZ = -0.86f,
+                        .cabin = {.screenZ = 0.52f, .roofFrontZ = 0.06f, .roofRearZ = -0.9f,
                                   .backZ = -1.78f,
-                                  .height = 1.28f,
-                                  .arch = 0.055f,
+                                  .height = 1.26f, .arch = 0.045f,
                                   .tumble = 0.16f,
                                   .pillarZ = -0.72f,
                                   .glassEndZ = -1.12f,

@@ -22,17 +22,17 @@ void DressCoupe(Bodywork& body) {
 
   const Face& tail = body.tail;
   tail.Inlay(Centered(0.5f, 0.5f, 0.755f, 0.875f), kPiano);
-  tail.Inlay({{0.36f, 0.755f}, {0.46f, 0.67f}, {0.88f, 0.68f}, {0.96f, 0.885f}, {0.36f, 0.875f}},
+  tail.Inlay({{0.36f, 0.755f}, {0.46f, 0.67f}, {0.88f, 0.68f}, {0.94f, 0.875f}, {0.36f, 0.875f}},
              kPiano);
   tail.Inlay({{0.43f, 0.78f}, {0.49f, 0.715f}, {0.86f, 0.72f}, {0.9f, 0.83f}, {0.43f, 0.83f}},
              kEmber, 2);
   tail.Stroke({{-0.1f, 0.835f}, {0.91f, 0.84f}, {0.86f, 0.715f}, {0.5f, 0.71f}}, 0.026f, kBrake, 3);
   tail.Stroke({{0.56f, 0.772f}, {0.76f, 0.775f}}, 0.016f, kLens, 3);
-  tail.Grille({{0.74f, 0.34f}, {0.88f, 0.26f}, {0.89f, 0.5f}, {0.84f, 0.5f}});
+  tail.Grille({{0.6f, 0.37f}, {0.85f, 0.33f}, {0.87f, 0.48f}, {0.64f, 0.45f}});
   tail.Stroke({{0.44f, 0.66f}, {0.38f, 0.585f}, {-0.1f, 0.585f}}, 0.008f, kSeam, 0);
   Diffuser(body, 0.7f, 0.3f, 2);
   tail.Stroke({{-0.1f, 0.245f}, {0.09f, 0.245f}}, 0.026f, kBrake);
-  NumberPlate(body, tail, 0.45f);
+  NumberPlate(body, 0.45f);
   Badge(tail, 0.67f);
   Exhaust(body, {0.64f, 0.16f}, 0.046f);
   Exhaust(body, {0.53f, 0.16f}, 0.046f);
@@ -61,7 +61,7 @@ void DressHotHatch(Bodywork& body) {
   tail.Stroke({{0.58f, 0.76f}, {0.76f, 0.755f}}, 0.02f, kLens);
   tail.Stroke({{-0.1f, 0.575f}, {0.6f, 0.575f}, {0.66f, 0.7f}}, 0.009f, kSeam, 0);
   Diffuser(body, 0.62f, 0.27f, 0);
-  NumberPlate(body, tail, 0.41f);
+  NumberPlate(body, 0.41f);
   Badge(tail, 0.78f);
   Exhaust(body, {0.075f, 0.14f}, 0.05f);
   body.result.tailLamp = tail.Point({0.72f, 0.8f});
@@ -88,7 +88,7 @@ void DressSaloon(Bodywork& body) {
   tail.Stroke({{-0.1f, 0.85f}, {0.29f, 0.85f}}, 0.018f, kChrome);
   tail.Stroke({{-0.1f, 0.28f}, {0.78f, 0.28f}}, 0.014f, kChrome);
   Diffuser(body, 0.76f, 0.27f, 0);
-  NumberPlate(body, tail, 0.69f);
+  NumberPlate(body, 0.69f);
   Exhaust(body, {0.6f, 0.14f}, 0.038f, 2.2f);
   body.result.tailLamp = tail.Point({0.7f, 0.79f});
   RearDoor(body, -1.2f);
@@ -114,7 +114,7 @@ void DressRallyWagon(Bodywork& body) {
   tail.Stroke({{0.61f, 0.69f}, {0.9f, 0.68f}}, 0.04f, kBrake, 3);
   tail.Stroke({{0.61f, 0.765f}, {0.9f, 0.765f}}, 0.022f, kAmber, 3);
   Diffuser(body, 0.8f, 0.3f, 3);
-  NumberPlate(body, tail, 0.66f);
+  NumberPlate(body, 0.66f);
   Exhaust(body, {0.62f, 0.16f}, 0.062f);
   body.result.tailLamp = tail.Point({0.76f, 0.8f});
   RearDoor(body, -1.15f);
@@ -140,13 +140,10 @@ const CarShape kCoupe{
              .sweep = 0.13f,
              .corner = 0.22f,
              .hump = 0.04f},
-    .cabin = {.screenZ = 0.82f,
-              .roofFrontZ = 0.06f,
-              .roofRearZ = -0.78f,
-              .backZ = -1.68f,
+    .cabin = {.screenZ = 0.92f, .roofFrontZ = 0.17f, .roofRearZ = -0.84f, .backZ = -1.72f,
               .height = 1.31f,
               .pillarZ = -0.55f,
-              .glassEndZ = -1.14f,
+              .glassEndZ = -1.2f,
               .glassLean = 0.42f},
     .dress = DressCoupe};
 

@@ -25,7 +25,7 @@ void DressGrandTourer(Bodywork& body) {
   tail.Stroke({{0.54f, 0.77f}, {0.9f, 0.76f}}, 0.018f, kBrake);
   Badge(tail, 0.8f);
   Diffuser(body, 0.72f, 0.33f, 2);
-  NumberPlate(body, tail, 0.47f);
+  NumberPlate(body, 0.47f);
   Exhaust(body, {0.58f, 0.19f}, 0.05f, 1.6f);
   body.result.tailLamp = tail.Point({0.68f, 0.8f});
 
@@ -148,14 +148,12 @@ const CarShape kGrandTourer{.wheelbase = 2.8f,
                                      .corner = 0.3f,
                                      .taper = 0.09f,
                                      .hump = 0.06f},
-                            .cabin = {.screenZ = 0.52f,
-                                      .roofFrontZ = -0.24f,
-                                      .roofRearZ = -0.94f,
+                            .cabin = {.screenZ = 0.64f, .roofFrontZ = -0.12f, .roofRearZ = -1.02f,
                                       .backZ = -1.98f,
-                                      .height = 1.29f,
+                                      .height = 1.29f, .arch = 0.04f,
                                       .tumble = 0.22f,
                                       .pillarZ = -0.84f,
-                                      .glassEndZ = -1.32f,
+                                      .glassEndZ = -1.38f,
                                       .glassLean = 0.55f},
                             .dress = DressGrandTourer};
 
