@@ -49,11 +49,11 @@ void BuildNosLightEffect(GameObject& root) {
 
   GameObject& jet = root.AddChild("Flame");
   jet.Add<ExhaustFlame>();
-  ParticleSystem& flame = AddFire(jet, Color::Hex(0x6fb8ff), {1, 0.35f, 0.9f, 0});
+  ParticleSystem& flame = AddFire(jet, Color::Hex(0x3d8bff, 0.6f), {1, 0.35f, 0.9f, 0});
   flame.rateOverTime = 200;
-  flame.lifetime = {0.08f, 0.15f};
+  flame.lifetime = {0.12f, 0.22f};
   flame.speed = {5, 7};
-  flame.size = {0.2f, 0.3f};
+  flame.size = {0.3f, 0.46f};
   flame.coneAngle = 4;
 }
 
@@ -61,9 +61,10 @@ void BuildHeadLight(GameObject& root) {
   Light& light = root.Add<Light>();
   light.type = LightType::kSpot;
   light.color = Color::Hex(0xfff3dc);
-  light.intensity = 2.5f;
+  light.intensity = 2;
   light.range = 55;
   light.spotAngle = 75;
+  root.SetActive(false);
 }
 
 /// The camera rides 3 m ahead of a spot, so each stands that far behind where the camera belongs.

@@ -37,7 +37,7 @@ MeshRenderer& AddBody(GameObject& parent, const CarEntry& car) {
     object
         .Add<MeshRenderer>(body->meshes[part],
                            BodyMaterial(static_cast<BodyPart>(part), car.stock.carID))
-        .castShadows = part < kHeadLampPart;
+        .castShadows = part < kGlossPart;
   }
   return *paint.Get<MeshRenderer>();
 }

@@ -6,6 +6,9 @@
 namespace platform {
 namespace {
 
+constexpr float kChaseNearClip = 0.3f;
+constexpr float kOnBoardNearClip = 0.12f;  ///< Metres; any further cuts away the roof overhead.
+
 constexpr float kFocusHeight = 0.55f;  ///< Metres above the target at which it looks.
 constexpr float kZoomDamping = 3;      ///< Of the way to the wanted distance and view, a second.
 constexpr float kTeleportDistance = 12;
@@ -43,8 +46,9 @@ void ChaseCamera::LateUpdate() {
   if (!playerCar) {
     return;
   }
+  cam->nearClip = cameraMode == CameraMode::TPS ? kChaseNearClip : kOnBoardNearClip;
   if (cameraMode == CameraMode::TPS) {
-    Chase();
+ Chase();
   } else {
     cam->fieldOfView = hoodFOV;
   }

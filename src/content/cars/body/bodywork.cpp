@@ -11,6 +11,7 @@ constexpr float kArchLip = 0.05f;  ///< Metres, as are the others.
 constexpr float kSeamWidth = 0.009f;
 constexpr float kEndDepth = 0.75f;  ///< How far back from an end its face reaches.
 constexpr float kFar = 10;
+constexpr Finish kScreen{kHeadLampPart, Color::Hex(0x1b5f8c)};
 constexpr Finish kUpholstery{kTrimPart, Color::Hex(0x565c68)};
 
 Face EndFace(Bodywork& body, const CarShape& shape, const EndShape& end, float direction) {
@@ -151,13 +152,9 @@ void Bodywork::FitCabin() {
   AddSkin(Pen(kPaint), skins.side);
   AddSkin(Pen(kPaint), skins.rearPillar);
   AddSkin(Pen({kRoofPart}), skins.roof);
-  for (const Skin* solid : {&skins.pillars, &skins.side, &skins.rearPillar}) {
-    AddSkin(Pen(kCarbon), InsideOf(*solid), 0.004f);
+  for (const Skin* solid : {&skins.pillars, &skins.side, &skins.rearPillar, &skins.roof}) {
+    AddSkin(Pen(kPlastic), InsideOf(*solid), 0.004f);
   }
-  const float lining = RoofHeight(shape, RoofHalfWidth(shape), cabin.roofRearZ);
-  Pen(kCarbon).Box(
-      {RoofHalfWidth(shape) * 0.43f, lining - 0.01f, (cabin.roofFrontZ + cabin.roofRearZ) / 2},
-      {RoofHalfWidth(shape) * 0.86f, 0.01f, cabin.roofFrontZ - cabin.roofRearZ - 0.2f});
   FitInterior(skins.footprint);
 }
 
@@ -174,7 +171,7 @@ void Bodywork::FitInterior(const Outline& footprint) {
     Pen(kCarbon).Quad(from, to, {to.x, floorY, to.z}, {from.x, floorY, from.z});
   }
   Pen(kCarbon).Floor({width / 2, floorY, (backZ + dashZ) / 2}, {width, dashZ - backZ});
-  AddSkin(Pen(kCarbon), shelf);
+  AddSkin(Pen(kPlastic), shelf);
 
   const float seatX = width * 0.48f;
   const float headY = RoofHeight(shape, seatX, seatZ) - 0.17f;
@@ -182,7 +179,12 @@ void Bodywork::FitInterior(const Outline& footprint) {
   pen.Block({seatX, headY - 0.78f, seatZ + 0.3f}, {0.46f, 0.14f, 0.5f});
   pen.Taper({seatX, headY - 0.7f, seatZ + 0.08f}, {0.48f, 0.16f}, {0.38f, 0.1f}, 0.6f, {0, -0.12f});
   pen.Taper({seatX, headY - 0.1f, seatZ - 0.04f}, {0.22f, 0.1f}, {0.17f, 0.07f}, 0.17f);
-  result.driverEye = {seatX, headY + 0.02f, seatZ + 0.2f};
+  result.driverEye = {seatX, headY, seatZ + 0.16f};
+
+  // The screen in the middle of the dashboard.
+  const Vec3 screen(0.07f, DeckHeight(shape, 0, dashZ) - 0.05f, dashZ - 0.02f);
+  Pen(kVoid).Box(screen + kRight * 0.005f, {0.15f, 0.15f, 0.03f});
+  Pen(kScreen).Panel(screen - Vec3(0.005f, 0, 0.018f), {0.13f, 0.11f});
 }
 
 void Bodywork::FitMirror() {

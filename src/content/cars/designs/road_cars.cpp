@@ -22,13 +22,13 @@ void DressCoupe(Bodywork& body) {
 
   const Face& tail = body.tail;
   tail.Inlay(Centered(0.5f, 0.5f, 0.755f, 0.875f), kPiano);
-  tail.Inlay({{0.36f, 0.755f}, {0.46f, 0.67f}, {0.88f, 0.68f}, {0.94f, 0.875f}, {0.36f, 0.875f}},
+  tail.Inlay({{0.36f, 0.755f}, {0.46f, 0.67f}, {0.86f, 0.68f}, {0.915f, 0.875f}, {0.36f, 0.875f}},
              kPiano);
-  tail.Inlay({{0.43f, 0.78f}, {0.49f, 0.715f}, {0.86f, 0.72f}, {0.9f, 0.83f}, {0.43f, 0.83f}},
+  tail.Inlay({{0.43f, 0.78f}, {0.49f, 0.715f}, {0.84f, 0.72f}, {0.88f, 0.83f}, {0.43f, 0.83f}},
              kEmber, 2);
-  tail.Stroke({{-0.1f, 0.835f}, {0.91f, 0.84f}, {0.86f, 0.715f}, {0.5f, 0.71f}}, 0.026f, kBrake, 3);
+  tail.Stroke({{-0.1f, 0.835f}, {0.88f, 0.84f}, {0.84f, 0.715f}, {0.5f, 0.71f}}, 0.026f, kBrake, 3);
   tail.Stroke({{0.56f, 0.772f}, {0.76f, 0.775f}}, 0.016f, kLens, 3);
-  tail.Grille({{0.6f, 0.37f}, {0.85f, 0.33f}, {0.87f, 0.48f}, {0.64f, 0.45f}});
+  tail.Grille({{0.6f, 0.37f}, {0.83f, 0.33f}, {0.85f, 0.48f}, {0.64f, 0.45f}});
   tail.Stroke({{0.44f, 0.66f}, {0.38f, 0.585f}, {-0.1f, 0.585f}}, 0.008f, kSeam, 0);
   Diffuser(body, 0.7f, 0.3f, 2);
   tail.Stroke({{-0.1f, 0.245f}, {0.09f, 0.245f}}, 0.026f, kBrake);
@@ -135,10 +135,9 @@ const CarShape kCoupe{
     .nose = {.overhang = 0.88f, .height = 0.69f, .rake = 0.15f, .sweep = 0.24f, .hump = 0.05f},
     .tail = {.overhang = 0.82f,
              .height = 0.97f,
-             .lift = 0.11f,
+             .lift = 0.14f,
              .rake = 0.12f,
-             .sweep = 0.13f,
-             .corner = 0.22f,
+             .sweep = 0.13f, .corner = 0.22f, .taper = 0.1f,
              .hump = 0.04f},
     .cabin = {.screenZ = 0.92f, .roofFrontZ = 0.17f, .roofRearZ = -0.84f, .backZ = -1.72f,
               .height = 1.31f,
