@@ -14,8 +14,6 @@ struct SharedMaterial {
   float glossiness = 0.8f;
 };
 
-
-
 // The first ones are in the order of `BodyPart`. Those that end in "_1" paint previewed cars.
 constexpr SharedMaterial kMaterials[] = {
     {"carpaint_main", Shading::kCarPaint},

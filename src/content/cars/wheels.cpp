@@ -229,8 +229,8 @@ void RegisterWheels() {
           part.partNo = design.id;
           part.price = design.price;
           part.name = design.name;
-// It lies within the shadow of its tyre.
-part.Get<MeshRenderer>()->castShadows = false;
+          // It lies within the shadow of its tyre.
+          part.Get<MeshRenderer>()->castShadows = false;
         });
   }
   for (const char* size : kTireSizes) {

@@ -48,7 +48,7 @@ void ChaseCamera::LateUpdate() {
   }
   cam->nearClip = cameraMode == CameraMode::TPS ? kChaseNearClip : kOnBoardNearClip;
   if (cameraMode == CameraMode::TPS) {
- Chase();
+    Chase();
   } else {
     cam->fieldOfView = hoodFOV;
   }

@@ -62,11 +62,10 @@ void LetterPlate(MeshBuilder& trim, Vec3 center) {
   constexpr Vec3 kGrid{0.026f, 0.016f, 1};  // Metres.
   constexpr float kPitch = 3.4f;
   constexpr float kHalfStroke = 0.3f;
-  const Outline letters[] = {
-      {{0, 0}, {0, 4}, {0, 1.6f}, {2, 4}, {0.6f, 2.3f}, {2, 0}},
-      {{2, 4}, {0, 4}, {0, 2}, {1.6f, 2}, {0, 2}, {0, 0}, {2, 0}},
-      {{0, 0}, {0, 4}, {1.9f, 4}, {1.9f, 2}, {0, 2}, {0.9f, 2}, {2, 0}},
-      {{0, 2}, {2, 2}, {2, 0}, {0, 0}, {0, 4}, {1.7f, 4}, {1.7f, 2}}};
+  const Outline letters[] = {{{0, 0}, {0, 4}, {0, 1.6f}, {2, 4}, {0.6f, 2.3f}, {2, 0}},
+                             {{2, 4}, {0, 4}, {0, 2}, {1.6f, 2}, {0, 2}, {0, 0}, {2, 0}},
+                             {{0, 0}, {0, 4}, {1.9f, 4}, {1.9f, 2}, {0, 2}, {0.9f, 2}, {2, 0}},
+                             {{0, 2}, {2, 2}, {2, 0}, {0, 0}, {0, 4}, {1.7f, 4}, {1.7f, 2}}};
   const auto place = trim.At(center, {}, kGrid);
   trim.SetColor(finish::kCarbon.color);
   Vec2 origin(-1 - 1.5f * kPitch, -2);
@@ -99,8 +98,8 @@ std::shared_ptr<CarBody> BuildCarBody(const CarShape& shape) {
     if (part == kTrimPart) {
       AddSteeringWheel(whole, shape, body->driverEye);
       if (body->plate) {
- LetterPlate(whole, *body->plate);
-}
+        LetterPlate(whole, *body->plate);
+      }
     }
     body->meshes[part] = whole.Build();
   }

@@ -29,7 +29,7 @@ struct CarBody : Asset {
   Vec3 headLamp;
   Vec3 tailLamp;
   Vec3 exhaust;
-  
+
   Vec3 driverEye;
   std::optional<Vec3> plate;  ///< The middle of the number plate's face.
 };

@@ -38,7 +38,7 @@ void RoundLamp(const Face& face, Vec2 at, float radius, Finish ring, Finish glas
 }
 
 void NumberPlate(Bodywork& body, float y) {
- const Vec3 at = body.tail.Point({0.01f, y});
+  const Vec3 at = body.tail.Point({0.01f, y});
   const auto place = body.Pen(kPlate).At({0, at.y, at.z});
   body.Pen(kCarbon).Box({0.11f, 0, 0}, {0.22f, 0.125f, 0.04f});
   body.Pen(kPlate).Panel({0.105f, 0, -0.023f}, {0.21f, 0.105f});
