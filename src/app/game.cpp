@@ -4,6 +4,7 @@
 #include "content/scenes/services.h"
 #include "core/save/first_run.h"
 #include "core/the_manager.h"
+#include "platform/ui/font.h"
 #include "platform/services/services.h"
 
 namespace app {
@@ -34,6 +35,7 @@ void SkipToScene(const std::string& scene) {
 Game::Game(const Options& options) : runtime_(options.runtime) {
   SystemOf<Services>().UseLocal(
       {options.config, options.offline, options.storeId, options.opensLinks});
+  RequireFonts();
   content::RegisterContent();
   if (options.scene.empty()) {
     Scenes::Load(kSplashIndex);

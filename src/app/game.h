@@ -8,7 +8,7 @@ namespace app {
 
 class Game {
  public:
-  /// Throws `std::runtime_error` with one line when the save or the scene cannot be opened.
+  /// Throws `std::runtime_error` with one line when the save, a font or the scene cannot be opened.
   explicit Game(const Options& options);
 
   platform::Runtime& runtime() { return runtime_; }

@@ -1,6 +1,9 @@
 #include "content/content.h"
 
 #include "content/cars/car_models.h"
+#include "content/scenes/intro_scene.h"
+#include "content/scenes/waiting_scenes.h"
+#include "content/scenes/workbench.h"
 #include "content/sounds/clips.h"
 #include "content/vehicle/vehicle_resources.h"
 
@@ -10,6 +13,9 @@ void RegisterContent() {
   RegisterSounds();
   RegisterVehicleResources();
   RegisterCars();
+  RegisterWaitingScenes();
+  RegisterIntro();
+  RegisterWorkbench();
 }
 
 }  // namespace content

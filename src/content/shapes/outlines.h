@@ -1,9 +1,8 @@
 // Flat outlines and paths for the mesh builder and the painter.
 #pragma once
 
-#include <array>
-
 #include "content/shapes/mesh_builder.h"
+#include "platform/math/polygon.h"
 
 namespace content {
 
@@ -20,10 +19,5 @@ Outline StarOutline(Vec2 center, float outerRadius, float innerRadius, int point
 Outline RoundCorners(const Outline& outline, float reach, int steps = 2);
 /// A smooth curve through the points, with `steps` pieces between each two.
 Path SplinePath(const Path& points, int steps, bool loop = false);
-
-/// Positive when the outline runs anticlockwise.
-float SignedArea(const Outline& outline);
-/// Triangles that fill a simple outline, wound as it is.
-std::vector<std::array<int, 3>> Triangulate(const Outline& outline);
 
 }  // namespace content

@@ -7,6 +7,8 @@
 namespace content::ui {
 namespace {
 
+constexpr Color kTrack = Color::Hex(0x2f3a58, 0.8f);  ///< Shows on a panel and on the scene.
+
 struct CurrencyLook {
   const char* icon;
   Color color;
@@ -145,7 +147,7 @@ WalletLabels Wallet(Node parent, std::string cashName, std::string diamondName,
 Image& Bar(Node parent, std::string name, const Placement& place, Color color, int segments) {
   const Sprite shape = Sprite::Slanted(2 * kSlant);
   Image& track = Picture(parent, name + "Track", place,
-                         shape.Colored(kNight.WithAlpha(0.7f)).Outlined(kHairline, 2));
+                         shape.Colored(kTrack).Outlined(kHairline, 2));
   Image& fill = Picture(track, std::move(name), Inside(), BarSprite(color));
   const float run = track.rect().Size().y * std::tan(2 * kSlant * kDegToRad);
   for (int i = 1; i < segments; ++i) {

@@ -41,7 +41,7 @@ Color InkOn(Style style) {
 
 Sprite PanelSprite(float height) {
   return Plate(height)
-      .Graded(kPanel.WithAlpha(0.88f), kNight.WithAlpha(0.9f))
+      .Graded(kPanel.WithAlpha(0.91f), Lerp(kNight, kPanel, 0.25f).WithAlpha(0.93f))
       .Outlined(kHairline, 2);
 }
 

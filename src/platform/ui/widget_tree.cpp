@@ -8,8 +8,8 @@ namespace platform {
 namespace {
 
 constexpr float kInvisibleAlpha = 0.004f;
-constexpr float kDisabledAlpha = 0.55f;
-constexpr float kDisabledShade = 0.6f;
+constexpr float kDisabledAlpha = 0.75f;
+constexpr float kDisabledShade = 0.5f;
 
 template <class T>
 T* EnabledOn(const GameObject& object) {

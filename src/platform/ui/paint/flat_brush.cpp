@@ -1,5 +1,6 @@
 #include "platform/ui/paint/flat_brush.h"
 
+#include "platform/math/polygon.h"
 #include "platform/scene/application.h"
 #include "platform/ui/paint/glyph_atlas.h"
 #include "platform/ui/paint/typefaces.h"

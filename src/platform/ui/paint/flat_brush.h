@@ -2,8 +2,6 @@
 // pixel wide, so a plain shape needs no texture, which is what makes it cheap to fill in software.
 #pragma once
 
-#include <array>
-
 #include "platform/render/overlay.h"
 #include "platform/ui/font.h"
 #include "platform/ui/paint/outline.h"

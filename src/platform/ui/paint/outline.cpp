@@ -1,6 +1,6 @@
 #include "platform/ui/paint/outline.h"
 
-#include <numeric>
+#include "platform/math/polygon.h"
 
 namespace platform {
 namespace {
@@ -8,23 +8,9 @@ namespace {
 constexpr float kCurveErrorPixels = 0.15f;
 constexpr float kShortestMitre = 0.15f;  ///< Squared; keeps a sharp corner from shooting out.
 
-float Cross(Vec2 a, Vec2 b) {
-  return a.x * b.y - a.y * b.x;
-}
-
 Vec2 RightOf(Vec2 edge) {
   const float length = glm::length(edge);
   return length > 0 ? Vec2(edge.y, -edge.x) / length : Vec2(0);
-}
-
-bool IsEar(const Outline& outline, const std::vector<int>& ring, const std::array<int, 3>& ear) {
-  const Vec2 a = outline[ear[0]];
-  const Vec2 b = outline[ear[1]];
-  const Vec2 c = outline[ear[2]];
-  return Cross(b - a, c - b) >= 0 && std::ranges::none_of(ring, [&](int index) {
-           const Vec2 p = outline[index];
-           return Cross(b - a, p - a) > 0 && Cross(c - b, p - b) > 0 && Cross(a - c, p - c) > 0;
-         });
 }
 
 }  // namespace
@@ -70,11 +56,7 @@ Outline Tidied(Outline outline) {
   if (outline.size() > 1 && same(outline.front(), outline.back())) {
     outline.pop_back();
   }
-  float area = 0;
-  for (std::size_t i = 0; i < outline.size(); ++i) {
-    area += Cross(outline[i], outline[(i + 1) % outline.size()]);
-  }
-  if (area < 0) {
+  if (SignedArea(outline) < 0) {
     std::ranges::reverse(outline);
   }
   return outline;
@@ -120,27 +102,6 @@ Outline Inset(Outline outline, float distance) {
     outline[i] -= mitres[i] * distance;
   }
   return outline;
-}
-
-std::vector<std::array<int, 3>> Triangulate(const Outline& outline) {
-  std::vector<int> ring(outline.size());
-  std::iota(ring.begin(), ring.end(), 0);
-  std::vector<std::array<int, 3>> triangles;
-  std::size_t tip = 0;
-  std::size_t misses = 0;
-  while (ring.size() >= 3) {
-    const std::size_t count = ring.size();
-    tip %= count;
-    const std::array ear{ring[(tip + count - 1) % count], ring[tip], ring[(tip + 1) % count]};
-    // An outline that crosses itself runs out of ears; any corner then has to do.
-    if (misses++ >= count || IsEar(outline, ring, ear)) {
-      triangles.push_back(ear);
-      ring.erase(ring.begin() + static_cast<std::ptrdiff_t>(tip));
-      misses = 0;
-    }
-    ++tip;
-  }
-  return triangles;
 }
 
 }  // namespace platform

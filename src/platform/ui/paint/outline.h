@@ -1,7 +1,6 @@
 // The outlines of flat shapes, and the geometry that drawing them needs.
 #pragma once
 
-#include <array>
 #include <vector>
 
 #include "platform/ui/rect_transform.h"
@@ -27,7 +26,5 @@ Outline Cut(const Outline& outline, Vec2 normal, float limit);
 std::vector<Vec2> Mitres(const Outline& outline, bool closed);
 /// A closed outline moved inwards.
 Outline Inset(Outline outline, float distance);
-/// Indices into a closed outline, which may be concave.
-std::vector<std::array<int, 3>> Triangulate(const Outline& outline);
 
 }  // namespace platform
