@@ -4,8 +4,8 @@
 #include "content/scenes/services.h"
 #include "core/save/first_run.h"
 #include "core/the_manager.h"
-#include "platform/ui/font.h"
 #include "platform/services/services.h"
+#include "platform/ui/font.h"
 
 namespace app {
 namespace {

@@ -34,14 +34,15 @@ CameraGaraCtrl& BuildCamera() {
   eye.Add<AudioListener>();
 
   auto& control = eye.Add<CameraGaraCtrl>();
-  control.camera_1 = Marker("camera_1", {-6.6f, 1.3f, 5.2f}, {-0.2f, 1.22f, 0});
-  control.camera_2 = Marker("camera_2", {-6.6f, 1.6f, -2.9f}, {0, 0.6f, -1});
+  control.camera_1 = Marker("camera_1", {-6.6f, 1.3f, 5.2f}, {0, 1.3f, 0.2f});
+  control.camera_2 = Marker("camera_2", {-5.8f, 1.9f, -2.6f}, {0, 0.75f, -0.8f});
   control.camera_3 = Marker("camera_3", {-2.2f, 2.6f, -8.2f}, {0.2f, 1.4f, 12});
   return control;
 }
 
 PlayerCtrl& BuildPlayer(CameraGaraCtrl& camera, GameObject& door) {
-  GameObject& person = Marker("Player", kWalkStart, camera.camera_1->transform().Position() * Vec3(1, 0, 1));
+  GameObject& person =
+      Marker("Player", kWalkStart, camera.camera_1->transform().Position() * Vec3(1, 0, 1));
   auto& player = person.Add<PlayerCtrl>();
   player.player_1 = Marker("player_1", kWalkStart, kBesideCar);
   player.player_2 = Marker("player_2", kBesideCar, kBesideCar + kForward);
@@ -72,8 +73,8 @@ void BuildScreen(PlayerCtrl& player) {
   story.bossRec = ui::SlideIn(canvas, "bossRec", ui::At(ui::kBottomLeft, {10, 0}, ui::kBossSize),
                               {UIGaraCtrl::kBossShownX, 0}, {UIGaraCtrl::kBossHiddenX, 0});
   ui::Boss(story.bossRec, "boss", ui::Inside());
-  const ui::BubbleParts bubble =
-      ui::SpeechBubble(canvas, "talkObj", "talkText", ui::At(ui::kBottomLeft, {430, 590}, {820, 190}));
+  const ui::BubbleParts bubble = ui::SpeechBubble(canvas, "talkObj", "talkText",
+                                                  ui::At(ui::kBottomLeft, {430, 590}, {820, 190}));
   story.talkObj = bubble.root.gameObject();
   story.talkText = bubble.text;
   story.talkAnim = bubble.animator;
@@ -83,12 +84,14 @@ void BuildScreen(PlayerCtrl& player) {
   Button& anywhere = ui::Tappable(story.continueObj, ui::Call(story, &UIGaraCtrl::TapToContinue));
   anywhere.pressedScale = 1;
   anywhere.BindKeys({"Return", "Space"});
-  ui::Pulse(ui::ButtonFace(anywhere, "prompt", "TAP TO CONTINUE", "chevron-double-right",
-                           ui::Around(ui::kBottomRight, {-260, 84}, {430, 84}), ui::Style::kSecondary),
-            1.04f);
+  ui::Pulse(
+      ui::ButtonFace(anywhere, "prompt", "TAP TO CONTINUE", "chevron-double-right",
+                     ui::Around(ui::kBottomRight, {-260, 84}, {430, 84}), ui::Style::kSecondary),
+      1.04f);
 
-  story.getCarObj = ui::SlideIn(canvas, "getCarObj", ui::At(ui::kBottomRight, {-48, 48}, {400, 120}),
-                                {0, 0}, {UIGaraCtrl::kGetCarHiddenX, 0});
+  story.getCarObj =
+      ui::SlideIn(canvas, "getCarObj", ui::At(ui::kBottomRight, {-48, 48}, {400, 120}), {0, 0},
+                  {UIGaraCtrl::kGetCarHiddenX, 0});
   Button& getIn = ui::TextButton(story.getCarObj, "EnterCar", "GET IN", "steering", ui::Inside(),
                                  ui::Style::kPrimary, ui::Call(story, &UIGaraCtrl::EnterCar));
   getIn.BindKeys({"Return", "Space"});
@@ -101,7 +104,8 @@ void BuildScreen(PlayerCtrl& player) {
 void BuildIntro() {
   BuildIntroSet();
   const CarEntry& first = CarTable().front();
-  const DisplayCar car = AddDisplayCar(GameObject::Create("Car"), first, first.stock.stockColor, {.openingDoor = true});
+  const DisplayCar car = AddDisplayCar(GameObject::Create("Car"), first, first.stock.stockColor,
+                                       {.openingDoor = true});
   BuildScreen(BuildPlayer(BuildCamera(), *car.door));
 }
 

@@ -15,8 +15,8 @@ namespace {
 using namespace palette;
 
 constexpr float kSeaLevel = -26;
-constexpr float kBrow = 14;         ///< The z at which the hill falls away.
-constexpr float kShore = 300;       ///< The z of the city's waterfront.
+constexpr float kBrow = 14;    ///< The z at which the hill falls away.
+constexpr float kShore = 300;  ///< The z of the city's waterfront.
 
 /// The middle of the garage's front, which faces the afternoon sun.
 Pose GarageFront() {
@@ -44,9 +44,7 @@ void Forecourt(MeshBuilder& b) {
   b.SetColor(kAsphalt).Floor({0, -0.02f, -3}, {26, 26}).Floor({0, -0.02f, 12}, {8, 4});
   // The road runs on over the brow, and across the bay.
   b.Ribbon({{0, -0.02f, kBrow}, {0, kSeaLevel + 8, kBrow + 42}, {0, kSeaLevel + 8, kShore}}, 8);
-  b.SetColor(kChalk).Mirrored([&] {
-    b.Floor({1.9f, 0, 0}, {0.12f, 5.6f});
-  });
+  b.SetColor(kChalk).Mirrored([&] { b.Floor({1.9f, 0, 0}, {0.12f, 5.6f}); });
   for (float z = 6; z < kBrow - 1; z += 2.6f) {
     b.Floor({0, 0, z}, {0.16f, 1.3f});
   }
@@ -73,11 +71,13 @@ void Garage(MeshBuilder& b) {
   for (const float x : {-1.6f, 4.2f}) {
     b.SetColor(kCharcoal).Block({x, 0, 0}, {4.9f, 3.5f, 0.16f});
     for (int slat = 0; slat < 8; ++slat) {
-      b.SetColor(slat == 5 ? kGlass : kOrange);
+      b.SetColor(slat == 5 ? kGlass : Lerp(kSilver, kCobalt, 0.3f));
       b.Box({x, 0.22f + 0.41f * static_cast<float>(slat), 0.08f}, {4.5f, 0.37f, 0.1f});
     }
   }
-  b.SetColor(kNavy).Block({-5.3f, 0, 0}, {1.2f, 2.3f, 0.2f}).Box({-7.2f, 2, 0}, {1.9f, 1.4f, 0.16f});
+  b.SetColor(kNavy)
+      .Block({-5.3f, 0, 0}, {1.2f, 2.3f, 0.2f})
+      .Box({-7.2f, 2, 0}, {1.9f, 1.4f, 0.16f});
   b.SetColor(kGlass).Box({-5.3f, 1.6f, 0.06f}, {0.8f, 1, 0.12f});
   b.Box({-7.2f, 2, 0.05f}, {1.7f, 1.2f, 0.12f});
 
@@ -89,7 +89,9 @@ void Garage(MeshBuilder& b) {
   b.SetColor(kCobalt).Cylinder({-7.9f, 0, 0.7f}, 0.32f, 0.95f);
   b.SetColor(kScarlet).Cylinder({-7.2f, 0, 0.9f}, 0.32f, 0.95f);
   for (const float x : {6.2f, 7.2f, 8.2f}) {
-    b.SetColor(kOrange).Block({x, 0, 3.6f}, {0.4f, 0.04f, 0.4f}).Cone({x, 0, 3.6f}, 0.17f, 0.65f, 8);
+    b.SetColor(kOrange)
+        .Block({x, 0, 3.6f}, {0.4f, 0.04f, 0.4f})
+        .Cone({x, 0, 3.6f}, 0.17f, 0.65f, 8);
     b.SetColor(kChalk).Cone({x, 0.28f, 3.6f}, 0.104f, 0.13f, 8, 0.07f);
   }
 }
@@ -98,7 +100,7 @@ void Sign() {
   GameObject& sign = GameObject::Create("Sign");
   const Pose front = GarageFront();
   sign.transform().SetPose(front.position + front.rotation * Vec3(0, 4.75f, 0.68f),
- front.rotation * Euler(0, 180, 0));
+                           front.rotation * Euler(0, 180, 0));
   auto& lettering = sign.Add<WorldText>();
   lettering.size = 1.25f;
   lettering.SetText("KERBLINE GARAGE");
@@ -111,7 +113,8 @@ void Tower(MeshBuilder& b, Vec3 base, float height, Rng& rng) {
   const Vec2 plan{rng.Range(16, 26), rng.Range(16, 26)};
   const auto place = b.At(base, Euler(0, 24, 0));
   b.SetColor(wall).Block({}, {plan.x, height, plan.y});
-  b.SetColor(wall.Shaded(0.85f)).Block({0, height, 0}, {plan.x * 0.6f, height * 0.08f, plan.y * 0.6f});
+  b.SetColor(wall.Shaded(0.85f))
+      .Block({0, height, 0}, {plan.x * 0.6f, height * 0.08f, plan.y * 0.6f});
   if (height > 95) {
     b.SetColor(kChalk).Cone({0, height, 0}, 1.4f, height * 0.32f, 4);
   }
@@ -155,7 +158,8 @@ void Bay(MeshBuilder& b, Rng& rng) {
   }
   for (float yaw = 0; yaw < 360; yaw += 14) {
     const Vec3 foot = Euler(0, yaw, 0) * Vec3(0, kSeaLevel, rng.Range(820, 980));
-    b.SetColor(Lerp(kPine, kRock, rng.Value())).Cone(foot, rng.Range(200, 300), rng.Range(90, 190), 7);
+    b.SetColor(Lerp(kPine, kRock, rng.Value()))
+        .Cone(foot, rng.Range(200, 300), rng.Range(90, 190), 7);
   }
   Bridge(b);
 }

@@ -51,7 +51,8 @@ void BuildSplash() {
             0.8f);
   auto& splash = canvas.gameObject().Add<Splash>();
   splash.fillImage = ProgressBar(canvas, "fillImage");
-  splash.native = NativePanel(canvas, ui::At(ui::kBottomRight, {-ui::kMargin, 190}, kNativePanelSize));
+  splash.native =
+      NativePanel(canvas, ui::At(ui::kBottomRight, {-ui::kMargin, 190}, kNativePanelSize));
 }
 
 void BuildLoader() {
@@ -68,8 +69,9 @@ void BuildLoader() {
   const Ref<Transform> track = loader.loadingBar->transform().Parent();
   loader.startPos = ui::Group(track, "startPos", ui::Around(ui::kMidLeft, {}, {}));
   loader.endPos = ui::Group(track, "endPos", ui::Around(ui::kMidRight, {}, {}));
-  loader.loadingText = ui::Label(track, "loadingText", "0%",
-                                 ui::Around(ui::kTopLeft, {0, 32}, {160, 48}), ui::kCaption.Sized(44));
+  loader.loadingText =
+      ui::Label(track, "loadingText", "0%", ui::Around(ui::kTopLeft, {0, 32}, {160, 48}),
+                ui::kCaption.Sized(44));
 }
 
 }  // namespace

@@ -48,7 +48,8 @@ void DropBodies(GameObject& pile, const MaterialPtr& ballPaint) {
   Rng& rng = Random();
   for (int i = 0; i < kBodies; ++i) {
     const Vec3 position{rng.Range(-3, 3), 3 + 0.6f * static_cast<float>(i), rng.Range(-2, 3)};
-    GameObject& body = pile.AddChild("Body", position, Euler(rng.Range(0, 90), rng.Range(0, 90), 0));
+    GameObject& body =
+        pile.AddChild("Body", position, Euler(rng.Range(0, 90), rng.Range(0, 90), 0));
     body.tag = "prop";
     if (i % 2 == 0) {
       body.Add<MeshRenderer>(crate, MakeMaterial(Shading::kLit, rng.Pick(palette::kCarColors)));
@@ -62,11 +63,13 @@ void DropBodies(GameObject& pile, const MaterialPtr& ballPaint) {
 }
 
 void AddPaintControls(ui::Node body, const MaterialPtr& paint) {
-  auto& square =
-      ui::Group(body, "square", ui::At(ui::kTopLeft, {0, -20}, {300, 260})).gameObject().Add<ColorSquare>();
+  auto& square = ui::Group(body, "square", ui::At(ui::kTopLeft, {0, -20}, {300, 260}))
+                     .gameObject()
+                     .Add<ColorSquare>();
   ui::Group(body, "hues", ui::At(ui::kTopLeft, {357, -70}, {426, 18})).gameObject().Add<HueBar>();
   const auto caption = [body](const char* text, float down) {
-    ui::Label(body, "caption", text, ui::At(ui::kTopLeft, {357, -down}, {300, 36}), ui::kSmall.Left());
+    ui::Label(body, "caption", text, ui::At(ui::kTopLeft, {357, -down}, {300, 36}),
+              ui::kSmall.Left());
   };
   caption("HUE", 20);
   ui::TrackSlider(body, "hueSlider", ui::At(ui::kTopLeft, {340, -90}, {460, 64})).onChanged =
@@ -83,9 +86,11 @@ void BuildScreen(GameObject& pile, const MaterialPtr& paint) {
   Canvas& canvas = Canvas::Create("Workbench");
   ui::Heading(canvas, "title", "WORKBENCH", "wrench",
               ui::At(ui::kTopLeft, {ui::kMargin, -ui::kMargin}, {480, 84}));
-  RectTransform& menu = ui::Group(canvas, "menu", ui::At(ui::kBottom, {0, ui::kMargin}, {460, 170}));
+  RectTransform& menu =
+      ui::Group(canvas, "menu", ui::At(ui::kBottom, {0, ui::kMargin}, {460, 170}));
   ui::TileButton(menu, "DropBodies", "DROP", "cube", ui::At(ui::kMidLeft, {}, {230, 170}),
-                 ui::Style::kSecondary, [pile = Ref<GameObject>(pile), paint] { DropBodies(*pile, paint); })
+                 ui::Style::kSecondary,
+                 [pile = Ref<GameObject>(pile), paint] { DropBodies(*pile, paint); })
       .BindKeys({"Space"});
 
   const ui::PopUpParts panel = ui::PopUp(canvas, "panel", "PAINT SHOP", "palette", {1200, 620});

@@ -72,8 +72,9 @@ Image& ButtonFace(Node parent, std::string name, std::string caption, std::strin
                   const Placement& place, Style style) {
   Image& face = Picture(parent, std::move(name), place, Face(style));
   const float height = std::min(face.rect().Size().y, 130.0f);
-  Text& label = Label(face, "caption", std::move(caption), Inside(height * 0.3f, 0, height * 0.3f, 0),
-                      kCaption.Sized(height * 0.46f).Colored(InkOn(style)));
+  Text& label =
+      Label(face, "caption", std::move(caption), Inside(height * 0.3f, 0, height * 0.3f, 0),
+            kCaption.Sized(height * 0.46f).Colored(InkOn(style)));
   label.icon = std::move(icon);
   return face;
 }

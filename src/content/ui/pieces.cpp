@@ -146,8 +146,8 @@ WalletLabels Wallet(Node parent, std::string cashName, std::string diamondName,
 
 Image& Bar(Node parent, std::string name, const Placement& place, Color color, int segments) {
   const Sprite shape = Sprite::Slanted(2 * kSlant);
-  Image& track = Picture(parent, name + "Track", place,
-                         shape.Colored(kTrack).Outlined(kHairline, 2));
+  Image& track =
+      Picture(parent, name + "Track", place, shape.Colored(kTrack).Outlined(kHairline, 2));
   Image& fill = Picture(track, std::move(name), Inside(), BarSprite(color));
   const float run = track.rect().Size().y * std::tan(2 * kSlant * kDegToRad);
   for (int i = 1; i < segments; ++i) {

@@ -108,13 +108,15 @@ void Car(Node parent) {
   Artwork art(kSheet, kNight, 2.5f);
   art.Shape("M40 52 L52 52 L62 78 L46 78", kNight, kNight);
   art.Shape("M6 42 C30 48 60 48 88 48 L86 56 L14 55", kPanel, kNight);
-  art.Shape("M20 78 C70 74 110 66 160 48 C220 22 300 16 352 28 C386 38 420 60 452 72 C520 78 590 "
-            "90 628 116 L634 146 L622 166 L44 166 L16 138",
-            Color::Hex(0xffa132), Color::Hex(0xe8340f));
+  art.Shape(
+      "M20 78 C70 74 110 66 160 48 C220 22 300 16 352 28 C386 38 420 60 452 72 C520 78 590 "
+      "90 628 116 L634 146 L622 166 L44 166 L16 138",
+      Color::Hex(0xffa132), Color::Hex(0xe8340f));
   art.Shape("M168 66 C214 36 290 26 344 36 C372 45 396 60 418 76 C330 78 240 74 168 66",
             Color::Hex(0x4d5fa8), kGlass);
   art.Line("M262 33 L250 74", kNight, 6);
-  art.Line("M248 78 C240 104 244 130 256 148 L412 148 C424 126 428 100 424 80", kNight.WithAlpha(0.4f), 2);
+  art.Line("M248 78 C240 104 244 130 256 148 L412 148 C424 126 428 100 424 80",
+           kNight.WithAlpha(0.4f), 2);
   art.Line("M44 88 C200 84 420 88 560 100", kWhite.WithAlpha(0.45f), 3);
   art.Patch("M206 132 L440 122 L440 134 L204 141", kWhite);
   art.Line("M266 96 L292 97", kNight, 4);

@@ -11,8 +11,8 @@ float Turn(Vec2 a, Vec2 b, Vec2 c) {
 }
 
 /// Whether the corner can be cut off without covering any of the `remaining` points.
-bool IsEar(const std::vector<Vec2>& outline, const std::vector<int>& remaining, std::array<int, 3> corner,
-           float winding) {
+bool IsEar(const std::vector<Vec2>& outline, const std::vector<int>& remaining,
+           std::array<int, 3> corner, float winding) {
   const Vec2 a = outline[corner[0]];
   const Vec2 b = outline[corner[1]];
   const Vec2 c = outline[corner[2]];

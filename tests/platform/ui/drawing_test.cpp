@@ -15,7 +15,9 @@ class DrawingTest : public RuntimeTest {
 
   template <class T>
   T& Centered(Vec2 size) {
-    return RectTransform::Create("widget", canvas.gameObject(), {.size = size}).gameObject().Add<T>();
+    return RectTransform::Create("widget", canvas.gameObject(), {.size = size})
+        .gameObject()
+        .Add<T>();
   }
   /// Square pixels drawn, each weighted by its alpha.
   float InkedArea() {
@@ -87,8 +89,8 @@ TEST_F(DrawingTest, LongTextShrinksOrWrapsToStayInside) {
 }
 
 TEST_F(DrawingTest, AnchorsFollowTheScreenAndMasksClipInPixels) {
-  RectTransform& corner = RectTransform::Create("corner", canvas.gameObject(),
-                                                {Vec2(1), Vec2(1), Vec2(1), {-20, -40}, {200, 100}});
+  RectTransform& corner = RectTransform::Create(
+      "corner", canvas.gameObject(), {Vec2(1), Vec2(1), Vec2(1), {-20, -40}, {200, 100}});
   corner.gameObject().Add<Image>();
   corner.gameObject().Add<RectMask>().padding = {10, 20, 30, 40};
   runtime.Resize(720, 540);

@@ -17,7 +17,8 @@ class TouchTest : public RuntimeTest {
   /// A square 200 across whose centre is at `center` from the parent's bottom left.
   GameObject& Square(Vec2 center, Ref<GameObject> parent = {}) {
     const Placement place{Vec2(0), Vec2(0), Vec2(0.5f), center, Vec2(200)};
-    return RectTransform::Create("square", parent ? *parent : canvas.gameObject(), place).gameObject();
+    return RectTransform::Create("square", parent ? *parent : canvas.gameObject(), place)
+        .gameObject();
   }
   template <class T = Control>
   T& Recorded(GameObject& object, const std::string& name) {
