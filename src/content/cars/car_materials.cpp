@@ -12,6 +12,7 @@ struct SharedMaterial {
   Color color = kWhite;
   float metallic = 0;
   float glossiness = 0.8f;
+  float opacity = 1;
 };
 
 // The first ones are in the order of `BodyPart`. Those that end in "_1" paint previewed cars.
@@ -28,7 +29,7 @@ constexpr SharedMaterial kMaterials[] = {
     {"tire", Shading::kLit},
     {"rim", Shading::kCarPaint, palette::kSilver, 0.6f, 0.7f},
     {"caliper", Shading::kCarPaint, palette::kScarlet},
-    {"carled", Shading::kAdditive, palette::kAzure},
+    {.name = "carled", .shading = Shading::kAdditive, .color = palette::kAzure, .opacity = 0.6f},
     {"shadow", Shading::kUnlit, kBlack.WithAlpha(0.8f)},
     {"carpaint_main_1", Shading::kCarPaint},
     {"carpaint_hood_1", Shading::kCarPaint},
@@ -49,6 +50,7 @@ void RegisterCarMaterials() {
       const MaterialPtr material = MakeMaterial(shared.shading, shared.color);
       material->metallic = shared.metallic;
       material->glossiness = shared.glossiness;
+      material->opacity = shared.opacity;
       return material;
     });
   }

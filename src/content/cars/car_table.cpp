@@ -65,14 +65,14 @@ constexpr Look kLooks[] = {
   // paint       rims       calipers    rim   tyre   camber height view
     {kAmber,     kChalk,    kScarlet,   "01", "030", 1.5f,  0.14f, 3.6f},
     {kAzure,     kChalk,    kScarlet,   "04", "030", 2,     0.13f, 3.4f},
-    {kWine,      kSilver,   kSilver,    "03", "030", 1,     0.14f, 3.9f},
+    {kSilver,    kSilver,   kSilver,    "03", "030", 1,     0.14f, 3.9f},
     {kCobalt,    kSilver,   kSlate,     "08", "060", 0,     0.21f, 4.6f},
-    {kViolet,    kSilver,   kSunflower, "02", "040", 1,     0.15f, 4.0f},
+    {kScarlet,   kSilver,   kSunflower, "02", "040", 1,     0.15f, 4.0f},
     {kSand,      kChalk,    kSlate,     "11", "070", 0,     0.22f, 4.4f},
     {kEmerald,   kSilver,   kSunflower, "07", "020", 1.5f,  0.12f, 3.9f},
     {kSunflower, kSteel,    kScarlet,   "05", "020", 2,     0.1f,  3.7f},
     {kChalk,     kGold,     kScarlet,   "06", "020", 3.5f,  0.09f, 3.8f},
-    {kScarlet,   kSilver,   kSunflower, "10", "010", 2,     0.08f, 3.9f},
+    {kViolet,    kSilver,   kSunflower, "10", "010", 2,     0.08f, 3.9f},
     {kTeal,      kSilver,   kSlate,     "09", "050", 0.5f,  0.15f, 3.5f},
     {kLime,      kChalk,    kScarlet,   "12", "040", 1.5f,  0.18f, 3.8f},
 };

@@ -28,12 +28,12 @@ Bodywork::Bodywork(const CarShape& carShape)
       tail(EndFace(*this, shape, shape.tail, -1)),
       side(*this, kFromTheSide),
       top(*this, kFromAbove),
-      whole_(LoftHull(shape)),
-      paint_(whole_) {}
+      paint_(LoftHull(shape)) {}
 
 void Bodywork::Build() {
   CutArch(shape.AxleZ());
   CutArch(-shape.AxleZ());
+  whole_ = paint_;
   shape.dress(*this);
   FitCabin();
   CutPanels();
@@ -43,7 +43,8 @@ void Bodywork::Build() {
   const float floorWidth = shape.HalfWidth() - shape.wheelWidth - 0.1f;
   const float floorY = shape.sill + 0.04f;
   Pen(kVoid).Box({floorWidth / 2, floorY + 0.1f, 0}, {floorWidth, 0.2f, shape.wheelbase + 0.9f});
-  Pen(kVoid).Box({floorWidth + 0.12f, floorY, 0}, {0.26f, 0.06f, shape.wheelbase - 0.8f});
+  Pen(kVoid).Box({floorWidth + 0.12f, floorY, 0},
+                 {0.26f, 0.06f, shape.wheelbase - 2 * shape.ArchRadius()});
   for (int part = 0; part < kBodyPartCount; ++part) {
     result.meshes[part] = pens_[part].Build();
   }

@@ -93,8 +93,8 @@ class Bodywork {
   void FitInterior(const Outline& footprint);
   void FitMirror();
 
-  const Skin whole_;  ///< The hull before any cut.
-  Skin paint_;
+  Skin paint_;  ///< What is left of the hull to be painted.
+  Skin whole_;  ///< The hull with nothing cut from it but the arches.
   std::array<MeshBuilder, kBodyPartCount> pens_;
 };
 
