@@ -1,5 +1,6 @@
 #include "content/content.h"
 
+#include "content/arena/arena.h"
 #include "content/cars/car_models.h"
 #include "content/scenes/intro_scene.h"
 #include "content/scenes/waiting_scenes.h"
@@ -16,6 +17,7 @@ void RegisterContent() {
   RegisterWaitingScenes();
   RegisterIntro();
   RegisterWorkbench();
+  RegisterArena();
 }
 
 }  // namespace content

@@ -39,6 +39,10 @@ inline Json ToJson(platform::Vec3 v) {
   return Json::array({v.x, v.y, v.z});
 }
 
+/// The player's car as `state` gives it; null when there is none.
+Json CarState();
+
+std::vector<Command> CarCommands();
 std::vector<Command> InputCommands();
 std::vector<Command> SessionCommands();
 std::vector<Command> StateCommands();

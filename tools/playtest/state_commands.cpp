@@ -13,7 +13,7 @@ void State(Session&, const Args&, Json& reply) {
   reply["cash"] = TheManager.cash;
   reply["diamond"] = TheManager.diamond;
   reply["errors"] = Log::ErrorCount();
-  reply["car"] = nullptr;
+  reply["car"] = CarState();
 
   reply["challenge"] = nullptr;
 }

@@ -47,10 +47,10 @@ ParticleSystem& AddContactSparks(GameObject& object) {
 
 void AddDustCloud(GameObject& object) {
   ParticleSystem& dust = AddPuffs(object, kClear);
-  dust.radius = 0.8f;
+  dust.radius = 1;
   dust.size = {0.8f, 1.3f};
   dust.lifetime = {0.6f, 1.1f};
-  dust.endTint = {1.1f, 1.2f, 1.2f, 0};
+  dust.endTint = {1.25f, 1.5f, 1.4f, 0};
 }
 
 }  // namespace content

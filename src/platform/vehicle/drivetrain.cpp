@@ -134,7 +134,8 @@ void VehicleController::Brake() {
   const bool coasting = Throttle() < 0.02f;
   const bool handbrake = handbrakeInput > 0.1f;
   // It holds itself at a standstill, and the handbrake stops it dead from a walk.
-  const bool holding = speed < (handbrake ? 12 : 2) && (coasting || handbrake);
+  const float groundSpeed = glm::distance(rigid->Velocity(), groundVelocity_) * kKmhPerMps;
+  const bool holding = groundSpeed < (handbrake ? 12 : 2) && (coasting || handbrake);
   // Off the throttle, the handbrake is meant to stop the car, and the front wheels help it.
   const float pedal = holding ? 1 : std::max(Braking(), handbrake && coasting ? 0.35f : 0);
   for (int place = 0; place < kWheelCount; ++place) {

@@ -60,11 +60,10 @@ float VehicleController::SteeringLock() const {
 void VehicleController::MeasureSlip() {
   const Quat rotation = rigid->Rotation();
   const Vec3 axle = kForward * wheels[kRearLeft]->transform().LocalPosition().z;
-  Vec3 velocity = rigid->PointVelocity(rigid->Position() + rotation * axle);
-  if (const auto& hit = wheels[kRearLeft]->wheelCollider().GroundHit(); hit && hit->collider) {
-    const Ref<Rigidbody> ground = hit->collider->Body();
-    velocity -= ground ? ground->PointVelocity(hit->point) : Vec3();
-  }
+  const std::optional<WheelHit>& hit = wheels[kRearLeft]->wheelCollider().GroundHit();
+  const Ref<Rigidbody> ground = hit && hit->collider ? hit->collider->Body() : nullptr;
+  groundVelocity_ = ground ? ground->PointVelocity(hit->point) : Vec3();
+  const Vec3 velocity = rigid->PointVelocity(rigid->Position() + rotation * axle) - groundVelocity_;
   const Vec3 local = glm::conjugate(rotation) * velocity;
   slipAngle_ = -std::atan2(local.x, std::max(std::abs(local.z), 2.0f)) * kRadToDeg;
 }

@@ -70,7 +70,7 @@ void VehicleController::DamageInit() {
 }
 
 float VehicleController::ForwardSpeed() const {
-  return glm::dot(rigid->Velocity(), rigid->Rotation() * kForward);
+  return glm::dot(rigid->Velocity() - groundVelocity_, rigid->Rotation() * kForward);
 }
 
 int VehicleController::GroundedWheels() const {

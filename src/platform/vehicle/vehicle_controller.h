@@ -94,7 +94,7 @@ class VehicleController : public Component {
   /// Collects the meshes that can be dented, unless there are some already.
   void DamageInit();
 
-  /// Metres a second along the car's nose; negative when it rolls backwards.
+  /// Metres a second over the ground, along the car's nose; negative when it rolls backwards.
   float ForwardSpeed() const;
   /// Degrees by which the nose points to the right of the way the car is going.
   float SlipAngle() const { return slipAngle_; }
@@ -167,7 +167,8 @@ class VehicleController : public Component {
 
   TaskHandle starter_;
   TaskHandle shift_;
-  float gearTime_ = 0;  ///< Seconds since the last change of gear.
+  float gearTime_ = 0;   ///< Seconds since the last change of gear.
+  Vec3 groundVelocity_;  ///< Of the platform that it stands on, if any.
   float slipAngle_ = 0;
   float course_ = 0;      ///< The yaw of the velocity in the last step.
   float slideTime_ = 0;   ///< Seconds for which a handbrake slide is still taken as begun.

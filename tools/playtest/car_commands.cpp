@@ -1,0 +1,54 @@
+// Reading and placing the player's car.
+#include "core/car/stock_car_properties.h"
+#include "core/the_manager.h"
+#include "core/vehicle/vantor_camera.h"
+#include "core/vehicle/vantor_car_controller.h"
+#include "playtest/command.h"
+
+namespace playtest {
+namespace {
+
+using namespace core;
+
+void Place(Session&, const Args& args, Json&) {
+  if (!TheManager.vantor_controller) {
+    throw std::runtime_error("there is no car in this scene");
+  }
+  const Vec3 position(args.Number(0), args.Number(1), args.Number(2));
+  const Quat rotation = Euler(0, args.Number(3), 0);
+  const float kmh = args.Has(4) ? args.Number(4) : 0;
+  TheManager.MoveCar(position, rotation);
+  TheManager.vantor_controller->Launch(kmh);
+  TheManager.vantor_controller->lastVelocity = std::abs(kmh) / kKmhPerMps;  // It was no crash.
+  if (TheManager.vantor_camera) {
+    TheManager.vantor_camera->transform().SetRotation(rotation);
+  }
+}
+
+}  // namespace
+
+Json CarState() {
+  const Ref<Vantor_CarControllerV3> car = TheManager.vantor_controller;
+  if (!car) {
+    return nullptr;
+  }
+  const StockCarProperties& stock = *car->Get<StockCarProperties>();
+  return {{"id", stock.carID},
+          {"pos", ToJson(car->transform().Position())},
+          {"yaw", car->transform().EulerAngles().y},
+          {"speed", car->speed},
+          {"hp", stock.hp},
+          {"gas", stock.gas},
+          {"nos", car->NoS},
+          {"grounded", car->GroundedWheels() > 0},
+          {"drifting", car->driftingNow},
+          {"canControl", car->canControl},
+          {"slip", car->SlipAngle()},
+          {"gear", car->direction * (car->currentGear + 1)}};
+}
+
+std::vector<Command> CarCommands() {
+  return {{"place", "X Y Z YAW [KMH]", 4, 5, Place}};
+}
+
+}  // namespace playtest
