@@ -71,7 +71,7 @@ void Garage(MeshBuilder& b) {
   for (const float x : {-1.6f, 4.2f}) {
     b.SetColor(kCharcoal).Block({x, 0, 0}, {4.9f, 3.5f, 0.16f});
     for (int slat = 0; slat < 8; ++slat) {
-      b.SetColor(slat == 5 ? kGlass : Lerp(kSilver, kCobalt, 0.3f));
+      b.SetColor(slat == 5 ? kInk : Lerp(kSlate, kCobalt, 0.45f));
       b.Box({x, 0.22f + 0.41f * static_cast<float>(slat), 0.08f}, {4.5f, 0.37f, 0.1f});
     }
   }

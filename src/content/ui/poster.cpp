@@ -140,7 +140,7 @@ RectTransform& Poster(Node parent) {
           Sprite::Box().Graded(kDusk, Color::Hex(0xff9440)));
   Picture(poster, "sun", Around(kBottom, {400, kRoadTop + 170}, Vec2(330)),
           Sprite::Circle().Graded(Color::Hex(0xffe98a), Color::Hex(0xff7a3a)));
-  Rng rng(11);
+  Rng rng(23);
   Skyline(poster, {{90, 330}, Color::Hex(0x67286c), Color::Hex(0xb8486a), 0, 10}, rng);
   Skyline(poster, {{50, 230}, Color::Hex(0x201a4a), Color::Hex(0x321f55), 0.2f, 28}, rng);
   Road(poster);
