@@ -49,6 +49,9 @@ Display::Video::Video(Kind kind) {
     SDL_SetHintWithPriority(SDL_HINT_VIDEODRIVER, kOffscreenDriver, SDL_HINT_OVERRIDE);
     // Nobody reads the events there, so an interrupt must keep its usual effect.
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");
+  } else if (std::string_view(SDL_GetPlatform()) == "Linux") {
+    // Left to choose, SDL would fall back on drawing unseen. The environment still overrides this.
+    SDL_SetHint(SDL_HINT_VIDEODRIVER, SDL_getenv("WAYLAND_DISPLAY") ? "x11,wayland" : "x11,kmsdrm");
   }
   // Otherwise each touch would come a second time as the mouse, and each click as a touch.
   SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
@@ -56,12 +59,6 @@ Display::Video::Video(Kind kind) {
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     Fail("there is no display to open a window on");
-  }
-  // SDL falls back on drawing unseen, which is of no use to a player who did not ask for it.
-  if (!SDL_GetHint(SDL_HINT_VIDEODRIVER) &&
-      std::string_view(SDL_GetCurrentVideoDriver()) == kOffscreenDriver) {
-    SDL_QuitSubSystem(SDL_INIT_VIDEO);
-    throw std::runtime_error("there is no display to open a window on");
   }
 }
 

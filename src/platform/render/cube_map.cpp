@@ -36,12 +36,12 @@ Color OutdoorsToward(Vec3 direction) {
 }
 
 Color StudioToward(Vec3 direction) {
-  constexpr Color kLamp{1, 0.98f, 0.95f, 0};
+  constexpr Color kLamp{1, 0.98f, 0.95f, 0.2f};
   if (direction.y < 0) {
     return Lerp(Color::Hex(0x3c3f48), Color::Hex(0x1a1b20), -direction.y * 3);
   }
   const Vec2 ceiling = Vec2(direction.x, direction.z) / std::max(direction.y, 0.05f);
-  const float strips = Band(Repeat(ceiling.x, 1.1f), 0.55f, 0.13f) * Band(ceiling.x, 0, 1.9f) *
+  const float strips = Band(Repeat(ceiling.x, 1.1f), 0.55f, 0.1f) * Band(ceiling.x, 0, 1.9f) *
                        Band(ceiling.y, 0, 1.8f);
   const float boxes = Band(Repeat(YawOf(direction), 90), 45, 26) * Band(direction.y, 0.2f, 0.08f);
   const Color room = Lerp(Color::Hex(0x7d8596), Color::Hex(0x444956), direction.y * 1.6f);

@@ -124,16 +124,18 @@ vec4 Glossy(vec3 base, float cover) {
   vec3 around = seen.rgb * seen.rgb * view.reflectionTint.rgb * (8.0 - 7.0 * seen.a);
 
   float share = SunShare();
-  vec3 diffuse = Ambient(normal) + Sunlight(normal) * share + LampLight(normal);
+  // A faint light from the camera keeps a car's colour readable at night.
+  vec3 diffuse = Ambient(normal) + Sunlight(normal) * share + LampLight(normal) +
+                 0.14 * (1.0 - glancing);
   float offSun = 1.0 - dot(bounce, view.toLight.xyz);
   float glint = 1.0 / (1.0 + offSun * exp2(2.0 + 6.5 * uGloss.y));
   float sheen = 1.0 / (1.0 + offSun * 3.0);
   vec3 sun = view.lightColor.rgb * share;
 
-  vec3 metal = (0.4 * diffuse + 0.6 * min(around, 2.0)) * (1.15 - 0.8 * glancing) +
+  vec3 metal = (0.4 * diffuse + 0.7 * min(mix(around, around.ggg, 0.6), 2.0)) * (1.15 - 0.7 * glancing) +
                sun * (1.3 * sheen * sheen);
   vec3 body = base * base * mix(diffuse, metal, uGloss.x);
-  float coat = uGloss.z * (0.05 + 0.5 * glancing * glancing * glancing * glancing);
+  float coat = uGloss.z * (0.04 + 0.45 * pow(glancing, 5.0));
   vec3 light = body * (cover * cover * (1.0 - coat)) + around * coat +
                sun * (glint * glint * (0.08 + 2.2 * uGloss.y * uGloss.y));
   // Whatever is too bright for its own channel spills into the others.
