@@ -164,7 +164,15 @@ struct FakeBackEnd : Analytics, Attribution, RemoteSettings {
   }
 };
 
-class AdsTest : public RuntimeTest {
+/// A base of its own, so that the fakes outlast the runtime.
+struct Fakes {
+  Shows shows;
+  FakeMax max{shows};
+  FakeAdmob admob{shows};
+  FakeBackEnd backEnd;
+};
+
+class AdsTest : public Fakes, public RuntimeTest {
  protected:
   static constexpr AdFormat kFA = AdFormat::kInterstitial;
   static constexpr AdFormat kRW = AdFormat::kRewarded;
@@ -208,11 +216,6 @@ class AdsTest : public RuntimeTest {
   }
   static ads::AdsControl& Core() { return *ads::AdsControl::Instance; }
   static ads::AdsManager& Facade() { return *ads::AdsManager::instance; }
-
-  Shows shows;
-  FakeMax max{shows};
-  FakeAdmob admob{shows};
-  FakeBackEnd backEnd;
 };
 
 }  // namespace test

@@ -5,8 +5,9 @@
 #include <AL/alc.h>
 #include <AL/alext.h>
 #include <AL/efx.h>
+#include <fcntl.h>
+#include <unistd.h>
 
-#include <cstdlib>
 #include <future>
 #include <map>
 #include <utility>
@@ -22,6 +23,32 @@ constexpr float kMasterGain = 0.7f;
 constexpr float kEchoSeconds = 2.2f;
 /// Longer clips are made on another thread, so that a new track never holds up a frame.
 constexpr float kLongClipSeconds = 5;
+
+/// Makes the clip's samples and a buffer of them. Any thread may call it.
+ALuint Upload(const AudioClipPtr& clip) {
+  const std::vector<float> samples = clip->Synthesise();
+  std::vector<std::int16_t> words(samples.size());
+  std::ranges::transform(samples, words.begin(), [](float sample) {
+    return static_cast<std::int16_t>(Clamp(sample, -1, 1) * INT16_MAX);
+  });
+  ALuint buffer = 0;
+  alGenBuffers(1, &buffer);
+  alBufferData(buffer, clip->Channels() == 1 ? AL_FORMAT_MONO16 : AL_FORMAT_STEREO16, words.data(),
+               static_cast<ALsizei>(std::span(words).size_bytes()), AudioClip::kSampleRate);
+  return buffer;
+}
+
+/// The system's sound libraries print every way in which they failed to find a device.
+ALCdevice* OpenQuietly() {
+  const int log = dup(STDERR_FILENO);
+  const int nowhere = open("/dev/null", O_WRONLY);
+  dup2(nowhere, STDERR_FILENO);
+  ALCdevice* device = alcOpenDevice(nullptr);
+  dup2(log, STDERR_FILENO);
+  close(nowhere);
+  close(log);
+  return device;
+}
 
 class OpenAlOutput : public AudioOutput {
  public:
@@ -45,7 +72,7 @@ class OpenAlOutput : public AudioOutput {
       alDeleteSources(1, &channel.source);
     }
     for (auto& [clip, buffer] : buffers_) {
-      alDeleteBuffers(1, &buffer.name);
+      alDeleteBuffers(1, &buffer.get());
     }
     alDeleteFilters(1, &echoLevel_);
     alDeleteAuxiliaryEffectSlots(1, &reverbSlot_);
@@ -70,10 +97,6 @@ class OpenAlOutput : public AudioOutput {
   }
 
  private:
-  struct Buffer {
-    ALuint name = 0;
-    std::future<std::vector<float>> samples;  ///< Valid until they have been uploaded.
-  };
   struct Channel {
     ALuint source = 0;
     std::uint64_t lastFrame = 0;
@@ -82,23 +105,13 @@ class OpenAlOutput : public AudioOutput {
   /// 0 while the clip is still being made. Clips are kept for the run, by name, so that a resource
   /// that was unloaded and built again is not made twice.
   ALuint BufferOf(const AudioClipPtr& clip) {
-    const auto [entry, isNew] = buffers_.try_emplace({clip->name, clip->Length()});
-    Buffer& buffer = entry->second;
-    if (isNew) {
+    std::shared_future<ALuint>& buffer = buffers_[{clip->name, clip->Length()}];
+    if (!buffer.valid()) {
       const bool isLong = clip->Length() > kLongClipSeconds;
-      buffer.samples = std::async(isLong ? std::launch::async : std::launch::deferred,
-                                  [clip] { return clip->Synthesise(); });
+      buffer = std::async(isLong ? std::launch::async : std::launch::deferred, Upload, clip);
     }
-    if (buffer.samples.valid() &&
-        buffer.samples.wait_for(std::chrono::seconds(0)) != std::future_status::timeout) {
-      const std::vector<float> samples = buffer.samples.get();
-      alGenBuffers(1, &buffer.name);
-      alBufferData(buffer.name,
-                   clip->Channels() == 1 ? AL_FORMAT_MONO_FLOAT32 : AL_FORMAT_STEREO_FLOAT32,
-                   samples.data(), static_cast<ALsizei>(samples.size() * sizeof(float)),
-                   AudioClip::kSampleRate);
-    }
-    return buffer.name;
+    const bool busy = buffer.wait_for(std::chrono::seconds(0)) == std::future_status::timeout;
+    return busy ? 0 : buffer.get();
   }
 
   void Follow(const Sounding& sounding) {
@@ -146,7 +159,7 @@ class OpenAlOutput : public AudioOutput {
   ALuint reverb_ = 0;
   ALuint reverbSlot_ = 0;
   ALuint echoLevel_ = 0;
-  std::map<std::pair<std::string, float>, Buffer> buffers_;
+  std::map<std::pair<std::string, float>, std::shared_future<ALuint>> buffers_;
   std::map<std::uint64_t, Channel> channels_;
   std::uint64_t frame_ = 0;
   bool paused_ = false;
@@ -155,9 +168,7 @@ class OpenAlOutput : public AudioOutput {
 }  // namespace
 
 void OpenAudioDevice() {
-  // The library would list every back end that it fails to open.
-  setenv("ALSOFT_LOGLEVEL", "0", /*overwrite=*/0);
-  ALCdevice* device = alcOpenDevice(nullptr);
+  ALCdevice* device = OpenQuietly();
   ALCcontext* context = device ? alcCreateContext(device, nullptr) : nullptr;
   if (!context) {
     if (device) {
