@@ -15,9 +15,9 @@ struct Exhaust {
   float openness;  ///< Hertz above which the silencer takes over.
   float drive;     ///< How hard it distorts.
 };
-constexpr Exhaust kCruising{0.25f, 950, 2.6f};
-constexpr Exhaust kFlatOut{0.7f, 2600, 5};
-constexpr Exhaust kCoasting{0.45f, 560, 1.3f};
+constexpr Exhaust kCruising{0.35f, 1500, 3};
+constexpr Exhaust kFlatOut{0.7f, 3000, 5};
+constexpr Exhaust kCoasting{0.5f, 900, 1.5f};
 
 /// The engine after `cycles` cycles: a pulse for each firing, ringing in the pipes.
 float Engine(Patch& p, float cycles, const Exhaust& exhaust) {
