@@ -70,10 +70,10 @@ TEST_F(AnalyticsReports, AnOfferBringsTheStatisticsAndOnlyTheFirstQuitIsReported
   first->LogEventRejectMission();
   Facade().ShowRewardVideo({}, ads::AdsRwPos::claim);
   runtime.Quit();
-  EXPECT_EQ(Take(), (Strings{"Popup_mission_event_reject", "count_mission_finish:0",
-                             "count_mission_enter:0", "total_distance_move:12.3",
-                             "count_check_all_map:0", "count_crash_car:4", "count_repair_car:0",
-                             "quit_game_first_time"}));
+  EXPECT_EQ(Take(),
+            (Strings{"Popup_mission_event_reject", "count_mission_finish:0",
+                     "count_mission_enter:0", "total_distance_move:12.3", "count_check_all_map:0",
+                     "count_crash_car:4", "count_repair_car:0", "quit_game_first_time"}));
 }
 
 }  // namespace

@@ -179,7 +179,9 @@ class AdsTest : public Fakes, public RuntimeTest {
 
   AdsTest() {
     // The fixture owns the fakes; the services only point at them.
-    const auto share = [](auto& fake) { return std::shared_ptr<std::decay_t<decltype(fake)>>(&fake, [](auto*) {}); };
+    const auto share = [](auto& fake) {
+      return std::shared_ptr<std::decay_t<decltype(fake)>>(&fake, [](auto*) {});
+    };
     Services& services = SystemOf<Services>();
     services.max = share(max);
     services.admob = share(admob);

@@ -47,10 +47,10 @@ struct Choice {
   const char* winner;
 };
 constexpr Choice kChoices[] = {
-    {0, 0.004, true, "5"},   {0, 0.005, true, "5"},    {0, 0.006, true, "max"},
-    {0, 0.004, false, "max"}, {0, 0, false, nullptr},  {1, 0.004, true, "5"},
-    {1, 0.005, true, "max"}, {1, 0, true, "5"},        {1, 0.001, false, "max"},
-    {1, 0, false, nullptr},  {2, 0.9, true, "5"},      {2, 0.001, false, "max"},
+    {0, 0.004, true, "5"},    {0, 0.005, true, "5"},  {0, 0.006, true, "max"},
+    {0, 0.004, false, "max"}, {0, 0, false, nullptr}, {1, 0.004, true, "5"},
+    {1, 0.005, true, "max"},  {1, 0, true, "5"},      {1, 0.001, false, "max"},
+    {1, 0, false, nullptr},   {2, 0.9, true, "5"},    {2, 0.001, false, "max"},
     {2, 0, false, nullptr},
 };
 
@@ -199,8 +199,9 @@ TEST_F(Mediation, TheAdmobBannerIsCollapsibleAtFirstAndRetriedPlain) {
   FakeBanner& banner = *admob.banner;
   EXPECT_FALSE(banner.shown) << "its rule is off";
   for (const int expected : {2, 4}) {
-    EXPECT_EQ(RetryDelay([&] { banner.events.loadFailed(""); }, [&] { return banner.loads.size(); }),
-              expected);
+    EXPECT_EQ(
+        RetryDelay([&] { banner.events.loadFailed(""); }, [&] { return banner.loads.size(); }),
+        expected);
   }
   EXPECT_EQ(banner.loads, (std::vector<FakeBanner::Extras>{{{"collapsible", "bottom"}}, {}, {}}));
   Core().ShowBanner();

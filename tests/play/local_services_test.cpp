@@ -83,9 +83,10 @@ TEST_F(LocalServices, EveryBadConfigurationEndsInNoAd) {
     expectNoAd();
   }
   const std::string deep = std::string(200000, '[') + std::string(200000, ']');
-  for (const std::string& text : std::vector<std::string>{
-           "", "{", "[1]", "{}", "\xff\xfe", R"({"dataNetwork_2":)" + deep + R"(,"b":1})",
-           R"({"dataNetwork_2":7,"ads_config_2":[],"ads_config_native_2":true,"banner_type":{}})"}) {
+  for (
+      const std::string& text : std::vector<std::string>{
+          "", "{", "[1]", "{}", "\xff\xfe", R"({"dataNetwork_2":)" + deep + R"(,"b":1})",
+          R"({"dataNetwork_2":7,"ads_config_2":[],"ads_config_native_2":true,"banner_type":{}})"}) {
     SCOPED_TRACE(text.substr(0, 40));
     std::ofstream(options.config) << text;
     expectNoAd();

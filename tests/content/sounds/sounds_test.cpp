@@ -13,10 +13,10 @@ class Sounds : public RuntimeTest {
   Sounds() { content::RegisterSounds(); }
 
   static bool IsLoop(const std::string& path) {
-    constexpr std::array kLoops = {clips::kEngineLow, clips::kEngineHigh, clips::kEngineOff,
-                                   clips::kTurbo,     clips::kNitro,      clips::kNitroRoar,
-                                   clips::kSkid,      clips::kSkidDirt,   clips::kOffroad,
-                                   clips::kRimSparkle, clips::kWind,      clips::kGravityLoop};
+    constexpr std::array kLoops = {clips::kEngineLow,  clips::kEngineHigh, clips::kEngineOff,
+                                   clips::kTurbo,      clips::kNitro,      clips::kNitroRoar,
+                                   clips::kSkid,       clips::kSkidDirt,   clips::kOffroad,
+                                   clips::kRimSparkle, clips::kWind,       clips::kGravityLoop};
     return path.starts_with("Music/") || std::ranges::count(kLoops, path) > 0;
   }
 };
