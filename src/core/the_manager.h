@@ -35,6 +35,7 @@ class Vantor_CarControllerV3;
 
 inline constexpr float kFirstGameHour = 12;
 inline constexpr float kMilesPerKilometre = 0.621371f;
+inline constexpr float kMetresPerKilometre = 1000;
 
 /// Cash, diamonds, and the formulas that turn saved progress into levels, leagues and prices.
 struct Economy {

@@ -1,7 +1,8 @@
 #include "core/save/first_run.h"
 
+#include "core/car/stock_car_properties.h"
 #include "core/keys.h"
-#include "core/prelude.h"
+#include "core/records/data_car_manager.h"
 
 namespace core {
 namespace {
@@ -29,6 +30,9 @@ void SetFirstTimeSettings() {
 void SeedFirstCar() {
   Prefs::SetString(keys::kCurrentCarID, kFirstCarID);
   Prefs::SetInt(kFirstCarID, 1);
+  const StockCarProperties& stock = StockOf(kFirstCarID);
+  Prefs::SetInt(keys::kRimID + stock.stockRimID, 1);
+  WriteCarDefaults(stock);
 }
 
 void SeedAsAfterFirstVisit() {

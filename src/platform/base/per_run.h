@@ -18,7 +18,8 @@ void ResetRunState();
 template <class T>
 class PerRun {
  public:
-  explicit PerRun(T initial = {}) : value_(initial) {
+  PerRun() : PerRun(T{}) {}
+  explicit PerRun(T initial) : value_(initial) {
     ResetWithEachRun([this, initial] { value_ = initial; });
   }
   PerRun(const PerRun&) = delete;

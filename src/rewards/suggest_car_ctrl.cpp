@@ -1,0 +1,58 @@
+#include "rewards/suggest_car_ctrl.h"
+
+#include "core/car/stock_car_properties.h"
+#include "platform/tween/animator.h"
+#include "world/game_play_manager.h"
+#include "world/menu_controller.h"
+
+namespace rewards {
+namespace {
+
+constexpr float kOpeningDelay = 1;
+constexpr float kClosingSeconds = 0.55f;
+constexpr float kSuggestionTimeScale = 0.2f;
+
+}  // namespace
+
+void SuggestCarCtrl::Open() {
+  model_ = gpm->preview.listCar.back();
+  CallAfter(kOpeningDelay, [this] { Appear(); });
+}
+
+void SuggestCarCtrl::Appear() {
+  const PreviewRig& rig = gpm->preview;
+  if (!rig.car || rig.IDCarSuggest() != model_->Get<StockCarProperties>()->carID) {
+    gpm->preview.CreatCarUI(model_, true, kBareVinyl);
+  }
+  Time::SetScale(kSuggestionTimeScale);
+  asking_ = true;
+  SetActive(true);
+}
+
+void SuggestCarCtrl::Withdraw() {
+  if (std::exchange(asking_, false)) {
+    Time::SetScale(1);
+    SetActive(false);
+  }
+}
+
+void SuggestCarCtrl::Close(bool buy) {
+  if (!std::exchange(asking_, false)) {
+    return;
+  }
+  isBuy = buy;
+  Time::SetScale(1);
+  anim->Play("Close");
+  CallAfter(kClosingSeconds, [this] { Disable(); });
+}
+
+void SuggestCarCtrl::Disable() {
+  gpm->preview.DestroyCar();
+  SetActive(false);
+  if (isBuy) {
+    TheManager.idCarSuggest = model_->Get<StockCarProperties>()->carID;
+    menuCtrl->garageReturn.GoBackGaraWithCheckPoint(OpenGaraWith::showCarSuggest, true);
+  }
+}
+
+}  // namespace rewards

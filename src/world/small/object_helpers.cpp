@@ -1,0 +1,31 @@
+#include "world/small/object_helpers.h"
+
+#include "core/the_manager.h"
+#include "platform/render/camera.h"
+
+namespace world {
+
+void InstantiatorAwake::Awake() {
+  Instantiate(model, transform().Position(), transform().Rotation(), gameObject());
+}
+
+void DistanceDisableObject::Update() {
+  const Vec3 eye = TheManager.mainGamePlayCam->transform().Position();
+  objectToDisable->SetActive(glm::distance(eye, transform().Position()) < distance);
+}
+
+void RotateObject::LateUpdate() {
+  const float seconds = local || useUnscaledTime ? Time::RealDelta() : Time::Delta();
+  const Vec3 turn = Vec3(rot_speed_x, rot_speed_y, rot_speed_z) * seconds;
+  if (local) {
+    transform().RotateLocal(turn);
+  } else {
+    transform().RotateWorld(turn);
+  }
+}
+
+void CheckpointRotator::Start() { ct = TheManager.mainGamePlayCam->transform(); }
+
+void CheckpointRotator::Update() { transform().SetEulerAngles({0, ct->EulerAngles().y, 0}); }
+
+}  // namespace world
