@@ -6,6 +6,8 @@
 #include "platform/render/particle_system.h"
 #include "platform/render/projector.h"
 #include "platform/tween/tweener.h"
+#include "world/service/smoke_fx_ctrl.h"
+#include "world/view/lens_flares.h"
 
 namespace content {
 namespace {
@@ -100,6 +102,11 @@ void AddLampFlares(GameObject& car, GameObject& parts, const CarBody& body,
       flare.color = color;
       flare.size = size;
       flare.oneSided = true;
+      if (front) {
+        object.Add<world::FrontLens>();
+      } else {
+        object.Add<world::RearLensFlare>();
+      }
     }
     flares.SetActive(false);
     return flares;
@@ -114,6 +121,34 @@ void AddLampFlares(GameObject& car, GameObject& parts, const CarBody& body,
 
 void MarkExhaust(GameObject& chassis, const CarBody& body) {
   chassis.AddChild(kExhaustName, body.exhaust);
+}
+
+world::SmokeFXCtrl& AddDamageSmoke(GameObject& parts, const CarShape& shape) {
+  GameObject& engine =
+      parts.AddChild("DamageSmoke", {0, shape.cowl - 0.05f, shape.AxleZ()}, Euler(-90, 0, 0));
+  ParticleSystem& smoke = engine.AddChild("Smoke").Add<ParticleSystem>();
+
+  smoke.startColor = palette::kCharcoal.WithAlpha(0.55f);
+  smoke.rateOverTime = 0;  // Its control sets both rates from the health.
+  smoke.lifetime = {0.9f, 1.4f};
+  smoke.speed = {1, 1.8f};
+  smoke.size = {0.35f, 0.55f};
+  smoke.radius = 0.25f;
+  smoke.spin = 60;
+  smoke.endSize = 3;
+
+  ParticleSystem& fire = AddFire(engine.AddChild("Fire"), palette::kAmber, {1, 0.2f, 0, 0});
+
+  fire.rateOverTime = 0;
+  fire.lifetime = {0.25f, 0.45f};
+  fire.size = {0.25f, 0.45f};
+  fire.radius = 0.25f;
+
+  world::SmokeFXCtrl& control = engine.Add<world::SmokeFXCtrl>();
+  control.smoke = smoke;
+  control.fire = fire;
+  engine.SetActive(false);
+  return control;
 }
 
 GameObject& AddShadowProjector(GameObject& parent, const CarShape& shape) {

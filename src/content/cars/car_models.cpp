@@ -9,6 +9,9 @@
 #include "core/vehicle/vantor_car_controller.h"
 #include "platform/physics/joint.h"
 #include "platform/render/mesh_renderer.h"
+#include "world/service/smoke_fx_ctrl.h"
+#include "world/small/editors.h"
+#include "world/triggers/car_collision.h"
 
 namespace content {
 namespace {
@@ -127,12 +130,17 @@ void BuildDrivableCar(GameObject& root, const CarEntry& car) {
 
   AddLampFlares(root, parts, *body, car.stock);
   MarkExhaust(*rig.chassis, *body);
-  RigCar(root, rig);
+  RigCar(root, rig).smoke = AddDamageSmoke(parts, shape);
+  root.Add<world::CarCollision>();
 }
 
 void BuildPartsSimple(GameObject& root, const CarEntry& car) {
   GameObject& parts = root.AddChild("Parts");
   AddParts(root, parts, parts, car);
+  world::MeshShadowEditor& editor = root.Add<world::MeshShadowEditor>();
+  editor.callManually = true;
+  editor.editCastingShadows = true;
+  editor.castShadows = false;
 }
 
 /// Gives the renderer a material of its own, in that colour.

@@ -7,6 +7,8 @@
 #include "core/vehicle/vantor_car_controller.h"
 #include "platform/physics/joint.h"
 #include "platform/render/light.h"
+#include "world/small/editors.h"
+#include "world/triggers/car_collision.h"
 
 namespace core {
 namespace {
@@ -125,6 +127,9 @@ void FinishForMenu(GameState& state, float widening) {
   for (int wheel = 0; wheel < kWheelCount; ++wheel) {
     SpreadWheel(state.currentWheelPositions[wheel]->transform(), wheel, widening);
   }
+  const Ref<world::MeshShadowEditor> editor = state.carPartsSimple->Get<world::MeshShadowEditor>();
+  editor->EditRenderers();
+  Destroy(editor);
 }
 
 void FinishForDrive(GameState& state, float widening) {
@@ -141,7 +146,11 @@ void FinishForDrive(GameState& state, float widening) {
 }
 
 void PutOnCarLayer(GameObject& partsMount) {
-  partsMount.SetLayerBelow(kCarLayer);
+  const BuildScope scope;
+  world::LayerEditor& editor = partsMount.Add<world::LayerEditor>();
+  editor.callManually = true;
+  editor.layerNo = kCarLayer;
+  editor.EditLayers();
 }
 
 void MatchSprings(const Vantor_CarControllerV3& car) {
@@ -189,6 +198,7 @@ void GameState::InstantiateCarPrefab(Ref<Transform> carPrefabPosition) {
                           carPrefabPosition->Rotation());
   vantor_controller = carObject->Get<Vantor_CarControllerV3>();
   scp = carObject->Get<StockCarProperties>();
+  carCollision = carObject->Get<world::CarCollision>();
   carKeeper = carObject->Get<CarKeeper>();
   currentPartKeeperSimple = carObject->Get<PartKeeperSimple>();
   vantor_camera->SetPlayerCar(carObject->transform().Find("c")->gameObject());

@@ -2,6 +2,8 @@
 #include "core/car/stock_car_properties.h"
 #include "core/the_manager.h"
 #include "core/vehicle/vantor_car_controller.h"
+#include "world/game_play_manager.h"
+#include "world/service/smoke_fx_ctrl.h"
 
 namespace core {
 
@@ -39,6 +41,7 @@ void GameState::RefillNOSTank() {
 }
 
 void GameState::FillGas() {
+  world::GamePlayManager::Instance->gas = StockCarProperties::kFull;
   scp->gas = StockCarProperties::kFull;
   scp->SaveGasCar();
 }
@@ -47,6 +50,7 @@ void GameState::RepairCarBody() {
   vantor_controller->repairNow = true;
   scp->hp = StockCarProperties::kFull;
   scp->SaveHpCar();
+  vantor_controller->smoke->CloseParticle();
 }
 
 void GameState::SetActiveLensFlares(bool active) {

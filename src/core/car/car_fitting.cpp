@@ -2,6 +2,7 @@
 
 #include "core/the_manager.h"
 #include "platform/render/projector.h"
+#include "world/view/lens_flares.h"
 
 namespace core {
 namespace {
@@ -62,6 +63,9 @@ void CreateLensPivots(CarKeeper& keeper, GameObject& partsMount) {
   keeper.rearLensPivot = partsMount.AddChild("RearLensPivot", kRearPivot).transform();
 }
 
-void UseLensPivots(const CarKeeper&) {}
+void UseLensPivots(const CarKeeper& keeper) {
+  world::FrontLens::pivot = keeper.headLensPivot;
+  world::RearLensFlare::pivot = keeper.rearLensPivot;
+}
 
 }  // namespace core

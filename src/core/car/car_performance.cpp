@@ -3,6 +3,7 @@
 #include "core/keys.h"
 #include "core/the_manager.h"
 #include "core/vehicle/vantor_car_controller.h"
+#include "world/hud/pedals.h"
 
 namespace core {
 namespace {
@@ -75,6 +76,7 @@ void GameState::SetCarPerformance() {
   car.turboLevelMultiplier = turboToSet;
   car.useTurbo = currentTurboLevel > 0;
   car.useNOS = currentNitroLevel > 0;
+  world::NOSButton::extraNos = extraNosToSet;
   maxNosTank = NosTankAt(currentNitroLevel);
   carKeeper->TuneEngineSound(car, currentEngineLevel);
   car.maxEngineSoundVolume = 1;

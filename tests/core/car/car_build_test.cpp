@@ -7,6 +7,8 @@
 #include "platform/render/light.h"
 #include "platform/render/projector.h"
 #include "support/fixtures.h"
+#include "world/hud/pedals.h"
+#include "world/service/smoke_fx_ctrl.h"
 
 namespace test {
 namespace {
@@ -69,6 +71,7 @@ TEST_F(CarBuild, UpgradesReachTheControllerAndTheBarsAndNeverAddUpTwice) {
   EXPECT_FLOAT_EQ(Car().steerHelperLinearVelStrength, stock.stockHandling + 0.35f);
   EXPECT_FLOAT_EQ(Car().gearShiftingDelay, stock.stockGearDelay - 0.1f);
   EXPECT_FLOAT_EQ(Car().turboLevelMultiplier, 0.5f);
+  EXPECT_FLOAT_EQ(world::NOSButton::extraNos, 0.375f);
   EXPECT_EQ(Car().maxEngineSoundPitch, TheManager.carKeeper->enginePitch[2]);
 
   TheManager.GetNormalizedPerformanceValues(true);
@@ -145,12 +148,25 @@ TEST_F(CarBuild, FlaresFollowTheDirectionOfTravel) {
   EXPECT_EQ(shown(-1, false), std::pair(false, false));
 }
 
-TEST_F(CarBuild, TheMenuCarHasWheelsButNoPhysics) {
+TEST_F(CarBuild, ARepairRestoresTheSavedHealthAndStopsTheSmoke) {
+  Prefs::SetFloat(Key(kHp), 10);
+  Build();
+  Car().smoke->OpenParticle();
+  TheManager.RepairCarBody();
+  EXPECT_EQ(Prefs::GetFloat(Key(kHp)), 100);
+  EXPECT_TRUE(Car().repairNow);
+  EXPECT_FALSE(Car().smoke->Running());
+}
+
+TEST_F(CarBuild, TheMenuCarHasWheelsButNoPhysicsAndCastsNoShadowOfItsOwn) {
   TheManager.CreateCarForMenu(GameObject::Create("Stand").transform(), true);
   const GameObject& car = *TheManager.carPartsSimple;
   EXPECT_TRUE(TheManager.tires[2]->transform().IsWithin(car.transform()));
   EXPECT_TRUE(car.GetInChildren<Projector>());
   EXPECT_FALSE(car.GetInChildren<Rigidbody>());
+  for (const Ref<MeshRenderer>& renderer : car.GetAllInChildren<MeshRenderer>()) {
+    EXPECT_FALSE(renderer->castShadows) << renderer->gameObject().name;
+  }
 }
 
 }  // namespace
