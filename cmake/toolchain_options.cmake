@@ -10,8 +10,8 @@ endif()
 
 # Tables use designated initialisers and leave the other members at their defaults.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers)
-# g++ 12 reports overlaps that do not exist in std::string concatenation (its bug 105329).
-add_compile_options(-Wno-restrict)
+# g++ 12 reports overlaps and overflows that do not exist in std::string (its bug 105329).
+add_compile_options(-Wno-restrict -Wno-stringop-overflow)
 # Vectors are small enough to be copied in a range loop.
 add_compile_options(-Wno-range-loop-construct)
 add_compile_definitions(GLM_FORCE_CTOR_INIT GLM_FORCE_LEFT_HANDED GLM_ENABLE_EXPERIMENTAL)

@@ -13,6 +13,8 @@ void ShowRewardVideo(AdsRwPos placement, std::function<void()> action) {
   ads::AdsManager::instance->ShowRewardVideo(std::move(action), placement);
 }
 
-void ShowNativeAd(Ref<ads::NativeUI> panel) { panel->ShowIfReady(); }
+void ShowNativeAd(Ref<ads::NativeUI> panel) {
+  panel->ShowIfReady();
+}
 
 }  // namespace core

@@ -43,7 +43,9 @@ void Hide(const Targets&... targets) {
 }
 
 /// By the object's own switch, whatever its parents'.
-inline bool IsShown(Ref<GameObject> object) { return object && object->ActiveSelf(); }
+inline bool IsShown(Ref<GameObject> object) {
+  return object && object->ActiveSelf();
+}
 inline bool IsShown(Ref<Component> component) {
   return component && component->gameObject().ActiveSelf();
 }

@@ -48,9 +48,13 @@ constexpr float kRevealClosing = 1;
 constexpr float kClaimAt = 0.2f;
 constexpr float kNoThanksAt = 0.7f;
 
-const Gift& GiftNumber(int number) { return kGifts.at(number - 1); }
+const Gift& GiftNumber(int number) {
+  return kGifts.at(number - 1);
+}
 
-PreviewRig& Rig() { return world::GamePlayManager::Instance->preview; }
+PreviewRig& Rig() {
+  return world::GamePlayManager::Instance->preview;
+}
 
 Tween SlideY(RectTransform& rect, float y, float delay = 0) {
   return UiTweens::AnchorY(rect, y, kPopUpSeconds).SetDelay(delay).Real().Replacing("slide");
@@ -68,7 +72,9 @@ Tween SlidePicture(RectTransform& rect, CanvasGroup& group, float x, float alpha
 
 }  // namespace
 
-bool GiftCtrl::HasGiftsLeft() const { return numOfGift <= std::ssize(kGifts); }
+bool GiftCtrl::HasGiftsLeft() const {
+  return numOfGift <= std::ssize(kGifts);
+}
 
 void GiftCtrl::OpenGift() {
   if (menuCtrl->challenge.isEvent) {

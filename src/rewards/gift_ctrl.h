@@ -34,7 +34,7 @@ class GiftCtrl : public Component {
 
   Ref<GameObject> objClaim;
   Ref<AnimDash> animDash;
-  Ref<RectTransform> rectTitle;       ///< Comes to anchored y 410.
+  Ref<RectTransform> rectTitle;  ///< Comes to anchored y 410.
   Ref<RectTransform> rectItemCar;
   Ref<RectTransform> rectClaimBtn;    ///< To -230.
   Ref<RectTransform> rectNothankBtn;  ///< To -310.

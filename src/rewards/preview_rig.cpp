@@ -96,7 +96,9 @@ void PreviewRig::DestroyCar() {
   }
 }
 
-std::string PreviewRig::IDCarSuggest() const { return car->Get<StockCarProperties>()->carID; }
+std::string PreviewRig::IDCarSuggest() const {
+  return car->Get<StockCarProperties>()->carID;
+}
 
 bool PreviewRig::CheckSuggestCar() {
   if (isFirstSuggest) {

@@ -5,7 +5,9 @@
 namespace rewards {
 namespace {
 
-AppStore& Store() { return *SystemOf<Services>().store; }
+AppStore& Store() {
+  return *SystemOf<Services>().store;
+}
 
 }  // namespace
 
@@ -46,6 +48,8 @@ void RateCtrl::Launch() {
   });
 }
 
-void RateCtrl::DirectlyOpen() { Store().OpenStorePage(); }
+void RateCtrl::DirectlyOpen() {
+  Store().OpenStorePage();
+}
 
 }  // namespace rewards

@@ -62,6 +62,8 @@ void UIQuest::CallNotiCur(TypeQuest type, float cur, float tar) {
   });
 }
 
-void UIQuest::CloseNotiCur() { animNotiCur->Play("Close"); }
+void UIQuest::CloseNotiCur() {
+  animNotiCur->Play("Close");
+}
 
 }  // namespace rewards

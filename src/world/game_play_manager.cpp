@@ -163,6 +163,8 @@ void GamePlayManager::AddDmage(float impact) {
   }
 }
 
-void GamePlayManager::CallRePairCar() { menuController->repair.OpenRePairCar(); }
+void GamePlayManager::CallRePairCar() {
+  menuController->repair.OpenRePairCar();
+}
 
 }  // namespace world

@@ -79,7 +79,9 @@ void MenuController::OnApplicationPause(bool paused) {
   }
 }
 
-void MenuController::OnApplicationQuit() { TheManager.SaveMoney(); }
+void MenuController::OnApplicationQuit() {
+  TheManager.SaveMoney();
+}
 
 void MenuController::EnableCarSounds(bool enabledSources) {
   TheManager.EnableCarSounds(enabledSources);

@@ -8,9 +8,15 @@
 
 namespace world {
 
-inline Vantor_CarControllerV3& Car() { return *TheManager.vantor_controller; }
-inline Vantor_Camera& CarCamera() { return *TheManager.vantor_camera; }
-inline Vec3 CarPosition() { return Car().transform().Position(); }
+inline Vantor_CarControllerV3& Car() {
+  return *TheManager.vantor_controller;
+}
+inline Vantor_Camera& CarCamera() {
+  return *TheManager.vantor_camera;
+}
+inline Vec3 CarPosition() {
+  return Car().transform().Position();
+}
 
 /// Takes away the car's velocity and spin.
 inline void StopCar() {
@@ -32,11 +38,17 @@ inline void SetDriftMode(bool on) {
   Car().SetWheelBehaviour();
 }
 
-inline bool InSeries() { return TheManager.driveMode != DriveMode::free; }
+inline bool InSeries() {
+  return TheManager.driveMode != DriveMode::free;
+}
 
 /// A setting's key, which carries the player's prefix.
-inline std::string PlayerKey(const char* key) { return TheManager.currentPlayerName + key; }
+inline std::string PlayerKey(const char* key) {
+  return TheManager.currentPlayerName + key;
+}
 /// A key of the current car.
-inline std::string CarKey(const char* suffix) { return TheManager.currentCarID + suffix; }
+inline std::string CarKey(const char* suffix) {
+  return TheManager.currentCarID + suffix;
+}
 
 }  // namespace world

@@ -4,6 +4,7 @@
 #include "core/vehicle/vantor_camera.h"
 #include "core/vehicle/vantor_car_controller.h"
 #include "playtest/command.h"
+#include "world/triggers/car_collision.h"
 
 namespace playtest {
 namespace {
@@ -33,6 +34,7 @@ Json CarState() {
     return nullptr;
   }
   const StockCarProperties& stock = *car->Get<StockCarProperties>();
+  const Ref<world::CarCollision> contacts = TheManager.carCollision;
   return {{"id", stock.carID},
           {"pos", ToJson(car->transform().Position())},
           {"yaw", car->transform().EulerAngles().y},
@@ -40,7 +42,7 @@ Json CarState() {
           {"hp", stock.hp},
           {"gas", stock.gas},
           {"nos", car->NoS},
-          {"grounded", car->GroundedWheels() > 0},
+          {"grounded", contacts ? contacts->grounded : car->GroundedWheels() > 0},
           {"drifting", car->driftingNow},
           {"canControl", car->canControl},
           {"slip", car->SlipAngle()},

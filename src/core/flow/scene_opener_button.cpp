@@ -2,6 +2,7 @@
 
 #include "ads/ads_manager.h"
 #include "core/flow/scene_loader_manager.h"
+#include "core/records/data_game_manager.h"
 #include "core/the_manager.h"
 #include "core/vehicle/vantor_car_controller.h"
 
@@ -18,6 +19,7 @@ Routine SceneOpenerButton::Open() {
     TheManager.vantor_controller->SaveDataMesh();
   }
   ads::AdsManager::instance->ShowInterstial(ads::PositionAds::gameplay_settings, [this] {
+    DataGameManager::Instance->dataDailyQuest->SaveData();
     Time::SetScale(1);
     SceneLoaderManager::LoadThrough(sceneName);
   });

@@ -11,13 +11,21 @@ namespace {
 
 constexpr float kDefaultSoftness = 0.8f;
 
-void Write(const std::string& key, const std::string& value) { Prefs::SetString(key, value); }
-void Write(const std::string& key, float value) { Prefs::SetFloat(key, value); }
-void Write(const std::string& key, Color value) { SetColor(key, value); }
+void Write(const std::string& key, const std::string& value) {
+  Prefs::SetString(key, value);
+}
+void Write(const std::string& key, float value) {
+  Prefs::SetFloat(key, value);
+}
+void Write(const std::string& key, Color value) {
+  SetColor(key, value);
+}
 
 }  // namespace
 
-Ref<GameObject> DataCarManager::GetCar(const std::string& id) const { return Find(id).carObj; }
+Ref<GameObject> DataCarManager::GetCar(const std::string& id) const {
+  return Find(id).carObj;
+}
 
 std::string DataCarManager::GetNameCar(const std::string& id) const {
   const DataCarObj entry = Find(id);
@@ -39,7 +47,9 @@ DataCarObj DataCarManager::Find(const std::string& id) const {
   return {};
 }
 
-bool OwnsCar(const std::string& id) { return Prefs::GetInt(id) == 1; }
+bool OwnsCar(const std::string& id) {
+  return Prefs::GetInt(id) == 1;
+}
 
 void WriteCarDefaults(const StockValues& stock) {
   using namespace car_keys;

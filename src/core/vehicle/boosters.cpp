@@ -2,6 +2,7 @@
 #include "core/the_manager.h"
 #include "core/vehicle/vantor_camera.h"
 #include "core/vehicle/vantor_car_controller.h"
+#include "world/menu_controller.h"
 
 namespace core {
 namespace {
@@ -22,8 +23,8 @@ void KeepPlaying(AudioSource& source) {
 
 void WidenView(float minimum, float maximum) {
   if (const Ref<Vantor_Camera> camera = TheManager.vantor_camera) {
-    camera->TPSMinimumFOV = 52 + minimum;
-    camera->TPSMaximumFOV = 66 + maximum;
+    camera->TPSMinimumFOV = *world::MenuController::defMinFOV + minimum;
+    camera->TPSMaximumFOV = *world::MenuController::defMaxFOV + maximum;
   }
 }
 

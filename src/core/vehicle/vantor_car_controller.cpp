@@ -5,6 +5,10 @@
 #include "core/vehicle/vantor_camera.h"
 #include "platform/input/input.h"
 #include "platform/physics/physics.h"
+#include "world/game_play_manager.h"
+#include "world/menu_controller.h"
+#include "world/service/smoke_fx_ctrl.h"
+#include "world/triggers/car_collision.h"
 
 namespace core {
 namespace {
@@ -55,7 +59,9 @@ void Vantor_CarControllerV3::TuneForDrift() {
 void Vantor_CarControllerV3::Start() {
   defaultEngineTorque = engineTorque;
   driftEngineTorque = engineTorque * kDriftTorqueFactor;
-
+  if (smoke && TheManager.scp && TheManager.scp->hp < kSmokingHealth) {
+    smoke->OpenParticle();
+  }
   VehicleController::Start();
   LoadDents();
 }
@@ -76,7 +82,7 @@ void Vantor_CarControllerV3::FixedUpdate() {
   const Vantor_WheelCollider& rearLeft = Wheel(kRearLeft);
   totalTireSlip = rearLeft.wheelSlipAmountSideways + rearLeft.wheelSlipAmountForward;
   FollowGround();
-  if (GroundedWheels() == 0) {
+  if (TheManager.carCollision && !TheManager.carCollision->grounded) {
     SteadyInAir();
   }
   engineTorque = driftingNow && speed < kDriftTorqueSpeed ? driftEngineTorque : defaultEngineTorque;
@@ -102,7 +108,9 @@ void Vantor_CarControllerV3::DetectCrash() {
   lastVelocity = glm::length(va);
   if (slowed && acceleration < kCrashDrop) {
     slowed = false;
-
+    if (TheManager.menuController) {
+      TheManager.menuController->scoring.CrashedCar(-acceleration);
+    }
   } else if (acceleration > kCrashRearm) {
     slowed = true;
   }
@@ -163,6 +171,12 @@ void Vantor_CarControllerV3::OnImpact(const Collision& collision) {
       collision.relativeVelocity * (1 - std::abs(glm::dot(rigid->Rotation() * kUp, normal)));
   const float impact = std::abs(glm::dot(normal, blow));
   if (useDamage && impact >= minimumCollisionForce) {
+    if (gpm) {
+      gpm->AddDmage(impact);
+      if (smoke && gpm->hp < kSmokingHealth) {
+        smoke->OpenParticle();
+      }
+    }
     repaired = false;
     Dent(collision, glm::conjugate(rigid->Rotation()) * blow * damageMultiplier / 50.0f);
     Input::HapticPulse(1);

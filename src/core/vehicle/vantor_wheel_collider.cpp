@@ -4,6 +4,7 @@
 #include "core/the_manager.h"
 #include "core/vehicle/vantor_car_controller.h"
 #include "platform/physics/terrain_collider.h"
+#include "world/menu_controller.h"
 
 namespace core {
 namespace {
@@ -87,14 +88,14 @@ void Vantor_WheelCollider::Step() {
 void Vantor_WheelCollider::Frictions() {
   Vantor_CarControllerV3& car = Car();
   const VehicleSettings& settings = *car.settings;
-
+  const Ref<world::MenuController> menu = TheManager.menuController;
   const std::optional<WheelHit>& hit = wheelCollider().GroundHit();
   const PhysicsMaterialPtr material = hit && hit->collider ? hit->collider->material : nullptr;
 
   GroundSurface surface = settings.defaultGround;
   surface.forwardStiffness = orgForwardStiffness;
   surface.sidewaysStiffness = orgSidewaysStiffness;
-  bool sand = false;
+  bool sand = material && menu && material == menu->dirtRoadMaterial;
   bool offroad = false;
   if (const auto entry = std::ranges::find(settings.grounds, material, &GroundSurface::material);
       entry != settings.grounds.end()) {
@@ -110,7 +111,7 @@ void Vantor_WheelCollider::Frictions() {
   Count(offroad, offroadSet, car.offroadValue, car.onOffroad);
 
   ApplySurface(surface, TheManager.driftMode);
-  skidAudio->clip = surface.skidClip;
+  skidAudio->clip = TheManager.burnedTires && menu ? menu->rimSparkleAudio : surface.skidClip;
   Smoke(surface);
 }
 

@@ -6,6 +6,7 @@
 #include "core/vehicle/vantor_car_controller.h"
 #include "platform/input/input.h"
 #include "platform/ui/ui.h"
+#include "world/menu_controller.h"
 
 namespace world {
 namespace {
@@ -31,7 +32,10 @@ void ShowHeadLights(bool on) {
 }  // namespace
 
 void ArenaDriver::Start() {
-  TheManager.cameraPosition = TheManager.vantor_camera->cam->transform();
+  const Vantor_Camera& camera = *TheManager.vantor_camera;
+  MenuController::defMinFOV = camera.TPSMinimumFOV;
+  MenuController::defMaxFOV = camera.TPSMaximumFOV;
+  TheManager.cameraPosition = camera.cam->transform();
   TheManager.RefillNOSTank();
   TheManager.SetBrakeMaterial(TheManager.brakeLightsOnDefaultEmmision);
   ShowHeadLights(false);

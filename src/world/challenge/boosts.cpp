@@ -17,7 +17,9 @@ constexpr float kNoticeSeconds = 1;
 
 }  // namespace
 
-int Boosts::ExtraSeconds() const { return kSecondsPerLeague * mc.speedCameras.eventLevelNoZero; }
+int Boosts::ExtraSeconds() const {
+  return kSecondsPerLeague * mc.speedCameras.eventLevelNoZero;
+}
 
 void Boosts::Offer(Ref<GameObject> button) {
   for (const Ref<Text>& label : diamondPriceLabels) {

@@ -34,7 +34,9 @@ std::optional<LastCar> RegionOf(const std::string& eventType, const std::string&
 
 }  // namespace
 
-bool Challenge::Busy() const { return isEvent || mc.offer.IsOpen() || mc.results.Pending(); }
+bool Challenge::Busy() const {
+  return isEvent || mc.offer.IsOpen() || mc.results.Pending();
+}
 
 void Challenge::StartEvent() {
   ShowInterstial(PositionAds::gameplay_event_archievement_accept, [this] { Begin(); });

@@ -91,7 +91,7 @@ void Course::PlaceCar(const GameObject& course) {
   mc.statistics.CarryCar(startPoint->GetPose());
   StopCar();
   CarCamera().transform().SetRotation(startPoint->Rotation());
-  starterWaitLabel->text = "";
+  starterWaitLabel->text.clear();
   Show(starterWaitParent);
   mc.controls.ResetCarInputs();
   Car().canControl = false;
@@ -135,7 +135,8 @@ Routine Course::CountDownChallenge(int time) {
 void Course::ShowCount(const char* text, const char* clipPath) {
   mc.effectAudioSource->PlayOneShot(Resources::Load<AudioClip>(clipPath));
   starterWaitLabel->text = text;
-  for (const Ref<GameObject>& object : {starterWaitParent, Ref<GameObject>(starterWaitLabel->gameObject())}) {
+  for (const Ref<GameObject>& object :
+       {starterWaitParent, Ref<GameObject>(starterWaitLabel->gameObject())}) {
     TheManager.AlphaTweener(object);
     TheManager.ScaleTweener(object);
   }
@@ -165,14 +166,17 @@ void Course::PutAway() {
 void Course::Remove() {
   CourseProgress& progress = mc.progress;
   // Forgotten at once, since the next challenge of a series may begin before the frame ends.
-  for (Ref<GameObject>* object : {&timeTrialParent, &parkourParent, &driftExtremeParent,
-                                  &parkingParent, &progress.checkpointCollider, &progress.timerObject}) {
+  for (Ref<GameObject>* object :
+       {&timeTrialParent, &parkourParent, &driftExtremeParent, &parkingParent,
+        &progress.checkpointCollider, &progress.timerObject}) {
     Destroy(std::exchange(*object, nullptr));
   }
   Hide(progress.driftExtremeDashboard, progress.tutorialReturn);
   progress.DisableReturnParkourAdvisor();
 }
 
-void Course::Test() { mc.gpm->objCar->transform().SetPosition(startPoint->Position()); }
+void Course::Test() {
+  mc.gpm->objCar->transform().SetPosition(startPoint->Position());
+}
 
 }  // namespace world

@@ -19,14 +19,20 @@ constexpr float kTutorialSeconds = 3;
 
 CourseProgress::Look CourseProgress::CurrentLook() const {
   if (mc.challenge.Is(kTimeTrial)) {
-    return {"Events/CheckpointCollider", {0, 1, 1, 0.2f}, completedCheckpointsLabel,
+    return {"Events/CheckpointCollider",
+            {0, 1, 1, 0.2f},
+            completedCheckpointsLabel,
             totalCheckpointsLabel};
   }
   if (mc.challenge.Is(kParkour)) {
-    return {"Events/CheckpointColliderParkour", {0.3f, 0, 1, 0.2f}, parkourCompletedLabel,
+    return {"Events/CheckpointColliderParkour",
+            {0.3f, 0, 1, 0.2f},
+            parkourCompletedLabel,
             parkourTotalLabel};
   }
-  return {"Events/DriftCheckpoint", {0, 1, 0.1f, 0.2f}, driftCurrentCheckpointLabel,
+  return {"Events/DriftCheckpoint",
+          {0, 1, 0.1f, 0.2f},
+          driftCurrentCheckpointLabel,
           driftTotalCheckpointsLabel};
 }
 
@@ -137,9 +143,13 @@ void CourseProgress::ReturnParkour() {
   });
 }
 
-void CourseProgress::FalledFromParkour() { TheManager.ScaleTweener(returnParkourButton); }
+void CourseProgress::FalledFromParkour() {
+  TheManager.ScaleTweener(returnParkourButton);
+}
 
-void CourseProgress::OpenReturn(int time) { mc.StartRoutine(OpenTutorialReturn(time)); }
+void CourseProgress::OpenReturn(int time) {
+  mc.StartRoutine(OpenTutorialReturn(time));
+}
 
 Routine CourseProgress::OpenTutorialReturn(int time) {
   co_await WaitSeconds(static_cast<float>(time));

@@ -82,7 +82,9 @@ Ref<GameObject> Course::SetUpParkour() {
   return parkourParent;
 }
 
-void Course::HandOverParkour() { mc.boosts.Offer(mc.boosts.nextCheckpointParkourButton); }
+void Course::HandOverParkour() {
+  mc.boosts.Offer(mc.boosts.nextCheckpointParkourButton);
+}
 
 Ref<GameObject> Course::SetUpDriftExtreme() {
   const EventValues& event = mc.challenge.eventProperties;

@@ -46,7 +46,9 @@ void FinishedParentCtrl::OpenPage(bool won) {
   StartRoutine(OpenNative());
 }
 
-void FinishedParentCtrl::ShowCompleted() { Present(completedObj, *completedRec, *completedAlpha); }
+void FinishedParentCtrl::ShowCompleted() {
+  Present(completedObj, *completedRec, *completedAlpha);
+}
 
 void FinishedParentCtrl::OpenPlus(int to, Ref<Text> text, Ref<GameObject> line) {
   Present(line, line->transform(), *line->Get<CanvasGroup>());

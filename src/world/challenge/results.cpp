@@ -107,7 +107,9 @@ Routine Results::FinishedContinueCo() {
   WelcomeBack();
 }
 
-bool Results::CanGiveUp() const { return mc.challenge.isEvent && !leaving_; }
+bool Results::CanGiveUp() const {
+  return mc.challenge.isEvent && !leaving_;
+}
 
 void Results::RetryButton() {
   if (CanGiveUp()) {

@@ -129,6 +129,8 @@ void SpeedCameras::NextLeague() {
   ClampEventLevel();
 }
 
-void SpeedCameras::ClampEventLevel() { eventLevelNoZero = std::clamp(eventLevel, 1, kTopLeague); }
+void SpeedCameras::ClampEventLevel() {
+  eventLevelNoZero = std::clamp(eventLevel, 1, kTopLeague);
+}
 
 }  // namespace world

@@ -22,7 +22,7 @@ class BossCtrl : public Component {
   Ref<RectTransform> rect;  ///< The figure: comes from anchored (-500, -200) to x 200.
   Ref<GameObject> talkObj;
   Ref<Text> textTalk;
-  Ref<Animator> animTalk;  ///< "Close".
+  Ref<Animator> animTalk;              ///< "Close".
   Ref<RectTransform> nameMissionRect;  ///< The title: comes from anchored x 3000 to 25.
   Ref<Text> nameMissionTxt;
   Ref<CanvasGroup> bgCanvas;

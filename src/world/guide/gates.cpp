@@ -49,9 +49,13 @@ void UIAskLoadMap::Close() {
   });
 }
 
-void BarrierCtrl::OpenBarrier() { TurnArms(kArmOpen); }
+void BarrierCtrl::OpenBarrier() {
+  TurnArms(kArmOpen);
+}
 
-void BarrierCtrl::CloseBarrier() { TurnArms(0); }
+void BarrierCtrl::CloseBarrier() {
+  TurnArms(0);
+}
 
 void BarrierCtrl::TurnArms(float degrees) {
   for (const Ref<Transform>& arm : trsBar) {
@@ -59,9 +63,13 @@ void BarrierCtrl::TurnArms(float degrees) {
   }
 }
 
-void AskGara::OpenDoor() { MoveDoor(kDoorOpen); }
+void AskGara::OpenDoor() {
+  MoveDoor(kDoorOpen);
+}
 
-void AskGara::CloseDoor() { MoveDoor(kDoorShut); }
+void AskGara::CloseDoor() {
+  MoveDoor(kDoorShut);
+}
 
 void AskGara::MoveDoor(float height) {
   Tweens::Kill(trsDoor);

@@ -20,7 +20,8 @@ void UITutPos::ActiveTut() {
   SetPicture(sprNewPos);
   indexTrs = std::max(Prefs::GetInt(saved::kTutPoint), 0);
   // A series begins its challenge before this is created.
-  const bool inChallenge = TheManager.menuController && TheManager.menuController->challenge.isEvent;
+  const bool inChallenge =
+      TheManager.menuController && TheManager.menuController->challenge.isEvent;
   ShowPoint(indexTrs >= std::ssize(kTalks) || inChallenge);
 }
 
@@ -36,7 +37,9 @@ void UITutPos::NextPoint() {
   }
 }
 
-void UITutPos::DisableTut() { ShowPoint(true); }
+void UITutPos::DisableTut() {
+  ShowPoint(true);
+}
 
 void UITutPos::ShowPoint(bool done) {
   const bool leading = !done && indexTrs < std::ssize(trsNewPos);

@@ -111,6 +111,8 @@ void DriveControls::StopCarForVisual() {
   Car().handbrakeInput = 1;
 }
 
-void DriveControls::OnCtrlCar() { HoldCar(false); }
+void DriveControls::OnCtrlCar() {
+  HoldCar(false);
+}
 
 }  // namespace world

@@ -64,9 +64,13 @@ void Hud::UpdateGauges() {
   }
 }
 
-void Hud::UseKM() { UseUnit(false); }
+void Hud::UseKM() {
+  UseUnit(false);
+}
 
-void Hud::UseMile() { UseUnit(true); }
+void Hud::UseMile() {
+  UseUnit(true);
+}
 
 void Hud::UseUnit(bool miles) {
   TheManager.currentSpeedUnit = miles ? "MPH" : "KPH";
@@ -85,6 +89,8 @@ void Hud::UpdateTopBar() {
   diamondLabel->text = FormatGrouped(TheManager.diamond);
 }
 
-void Hud::FlashHealth() { animHpCar->Play("Play"); }
+void Hud::FlashHealth() {
+  animHpCar->Play("Play");
+}
 
 }  // namespace world

@@ -19,7 +19,9 @@ constexpr float kNitroForATap = 50;
 
 }  // namespace
 
-void HeldButton::Highlight(bool pressed) { image->alpha = pressed ? 1 : kIdleAlpha; }
+void HeldButton::Highlight(bool pressed) {
+  image->alpha = pressed ? 1 : kIdleAlpha;
+}
 
 void HeldButton::Tread(bool pressed) {
   Highlight(pressed);

@@ -36,9 +36,13 @@ float ArrowsControlButton::Step(float input, bool pressing) const {
   return Clamp01(input + Time::Delta() * (pressing ? *sensitivity : -gravity));
 }
 
-void AccelerometerInputSetter::Update() { Car().steerInput = Input::Acceleration().x * sensitivity; }
+void AccelerometerInputSetter::Update() {
+  Car().steerInput = Input::Acceleration().x * sensitivity;
+}
 
-float SteeringWheel::GetInput() const { return std::rint(wheelAngle / maxAngle * 100) / 100; }
+float SteeringWheel::GetInput() const {
+  return std::rint(wheelAngle / maxAngle * 100) / 100;
+}
 
 void SteeringWheel::OnPress(bool pressed) {
   isHold = pressed;

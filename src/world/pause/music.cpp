@@ -15,7 +15,9 @@ void MusicIngameCtrl::Start() {
   PlayTrack(0);
 }
 
-void MusicIngameCtrl::NextSound() { PlayTrack((numOfSound + 1) % static_cast<int>(audClip.size())); }
+void MusicIngameCtrl::NextSound() {
+  PlayTrack((numOfSound + 1) % static_cast<int>(audClip.size()));
+}
 
 void MusicIngameCtrl::Mute() {
   aud->volume = aud->volume == 0 ? 1 : 0;
@@ -34,7 +36,9 @@ void MusicIngameCtrl::PlayTrack(int index) {
   }
 }
 
-void MusicIngameCtrl::ShowMute() { imageMute->sprite = spr[aud->volume == 0 ? 0 : 1]; }
+void MusicIngameCtrl::ShowMute() {
+  imageMute->sprite = spr[aud->volume == 0 ? 0 : 1];
+}
 
 void MusicPlayer::Start() {
   if (!intro) {

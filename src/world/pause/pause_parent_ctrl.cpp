@@ -8,7 +8,9 @@ namespace {
 
 constexpr float kClosingSeconds = 0.25f;
 
-std::string Total(const char* suffix) { return FormatFixed(Prefs::GetFloat(CarKey(suffix)), 2); }
+std::string Total(const char* suffix) {
+  return FormatFixed(Prefs::GetFloat(CarKey(suffix)), 2);
+}
 
 }  // namespace
 

@@ -33,7 +33,9 @@ constexpr float kArrowRate = 2;
 constexpr float kWheelLock = 300;  // Degrees.
 constexpr float kTiltFactor = 0.8f;
 
-const Setting& SettingOf(Type type) { return kSettings[static_cast<int>(type)]; }
+const Setting& SettingOf(Type type) {
+  return kSettings[static_cast<int>(type)];
+}
 
 void Store(Type type, float sliderValue) {
   const Setting& setting = SettingOf(type);
@@ -70,7 +72,9 @@ void SliderSettingCtrl::ShowPercentage() {
   precenTxt->text = "%" + FormatFixed(slider->Value() * 100);
 }
 
-void Settings::SetCameraViewDistance(float value) { Store(Type::viewDistance, value); }
+void Settings::SetCameraViewDistance(float value) {
+  Store(Type::viewDistance, value);
+}
 
 void Settings::SetSoundFxVolume(float value) {
   Store(Type::soundFx, value);

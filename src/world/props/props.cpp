@@ -15,7 +15,9 @@ constexpr float kPropMass = 15;  // Kilograms.
 
 }  // namespace
 
-void SpeedBooster::FixedUpdate() { carRigidbody->AddRelativeForce(kBoosterForce); }
+void SpeedBooster::FixedUpdate() {
+  carRigidbody->AddRelativeForce(kBoosterForce);
+}
 
 void HammerMover::Start() {
   const Vec3 angles = transform().EulerAngles();
@@ -36,7 +38,9 @@ void RigidbodyRotator::FixedUpdate() {
   rb->MoveRotation(rb->Rotation() * dr);
 }
 
-void bomsphere::Start() { Destroy(gameObject(), kFlashSeconds); }
+void bomsphere::Start() {
+  Destroy(gameObject(), kFlashSeconds);
+}
 
 void propcollision::OnCollisionEnter(const Collision& collision) {
   GameObject& other = collision.gameObject();

@@ -17,7 +17,9 @@ constexpr float kCityDayEnds = 20;
 
 }  // namespace
 
-void DayNight::Awake() { nightObjects = GameObject::FindAllWithTag("no"); }
+void DayNight::Awake() {
+  nightObjects = GameObject::FindAllWithTag("no");
+}
 
 void DayNight::Start() {
   todSky->hour = TheManager.theGameHour;

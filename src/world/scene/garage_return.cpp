@@ -43,7 +43,9 @@ void GarageReturn::YesBackGara() {
   GoBackGaraNoPhone();
 }
 
-void GarageReturn::GoBackGaraNoPhone() { GoBackGaraWithCheckPoint(OpenGaraWith::showCarRw, false); }
+void GarageReturn::GoBackGaraNoPhone() {
+  GoBackGaraWithCheckPoint(OpenGaraWith::showCarRw, false);
+}
 
 void GarageReturn::GoBackGaraWithCheckPoint(OpenGaraWith openGaraWith, bool isCheckPoint) {
   mc.statistics.SaveCurrentValues();

@@ -62,7 +62,9 @@ void Recovery::ResetCar() {
   });
 }
 
-void Recovery::RestartGameButton() { mc.StartRoutine(RestartGame()); }
+void Recovery::RestartGameButton() {
+  mc.StartRoutine(RestartGame());
+}
 
 Routine Recovery::RestartGame() {
   Show(mc.faderpanel, mc.sceneLoadFade);

@@ -31,7 +31,9 @@ void Regions::EnableUrban() {
   Show(mc.gpm->urbanParent);
 }
 
-void Regions::DisableUrban() { Hide(mc.gpm->urbanParent); }
+void Regions::DisableUrban() {
+  Hide(mc.gpm->urbanParent);
+}
 
 void Regions::EnableDes() {
   Show(mc.gpm->desParent);
@@ -43,7 +45,9 @@ void Regions::DisableDes() {
   Log::Info("dis des");
 }
 
-void Regions::EnablePort() { Show(mc.gpm->portParent); }
+void Regions::EnablePort() {
+  Show(mc.gpm->portParent);
+}
 
 void Regions::DisablePort() {
   const GamePlayManager& gpm = *mc.gpm;

@@ -56,7 +56,9 @@ constexpr float kSmallCrashVolume = 0.5f;
 
 }  // namespace
 
-void Scoring::Awake() { crashHumanClips = Resources::LoadAll<AudioClip>("Audios/CrashHuman/"); }
+void Scoring::Awake() {
+  crashHumanClips = Resources::LoadAll<AudioClip>("Audios/CrashHuman/");
+}
 
 void Scoring::Start() {
   bestDriftScore = Prefs::GetFloat(CarKey(car_keys::kBestDrift));
@@ -144,7 +146,9 @@ void Scoring::UpdateCashBonus() {
   }
 }
 
-void Scoring::JumpedScore() { ShowScore(kJumpPraise); }
+void Scoring::JumpedScore() {
+  ShowScore(kJumpPraise);
+}
 
 void Scoring::DriftingScore() {
   if (collidedDrifting) {

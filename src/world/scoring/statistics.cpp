@@ -38,7 +38,9 @@ void Statistics::UpdateDriveKM() {
   DataGameManager::Today().CurrentDrive += metres;
 }
 
-void Statistics::ForgetDistance() { lastCarPosition = CarPosition(); }
+void Statistics::ForgetDistance() {
+  lastCarPosition = CarPosition();
+}
 
 void Statistics::CarryCar(const Pose& to) {
   const Vec3 move = to.position - CarPosition();

@@ -14,7 +14,9 @@ namespace {
 constexpr Vec2 kIconAway{0, 1000};
 constexpr float kSecondsUntilDirections = 6;
 
-MenuController& Menu() { return *MenuController::Instance; }
+MenuController& Menu() {
+  return *MenuController::Instance;
+}
 
 }  // namespace
 
@@ -91,7 +93,9 @@ void UILostGarCtrl::CloseCarRescue() {
   });
 }
 
-void UILostGarCtrl::GoBackGara() { Menu().garageReturn.GoBackGaraNoPhone(); }
+void UILostGarCtrl::GoBackGara() {
+  Menu().garageReturn.GoBackGaraNoPhone();
+}
 
 void UILostGarCtrl::ActiveGasStation() {
   if (Menu().giftCtrl->IsPresenting()) {

@@ -11,7 +11,9 @@ constexpr float kLightsOffHour = 6;
 
 }  // namespace
 
-void LightCarAICtrl::Start() { sky = Sky::Instance; }
+void LightCarAICtrl::Start() {
+  sky = Sky::Instance;
+}
 
 void LightCarAICtrl::Update() {
   headLight->SetActive(sky->hour >= kLightsOnHour || sky->hour <= kLightsOffHour);

@@ -24,8 +24,12 @@ void RotateObject::LateUpdate() {
   }
 }
 
-void CheckpointRotator::Start() { ct = TheManager.mainGamePlayCam->transform(); }
+void CheckpointRotator::Start() {
+  ct = TheManager.mainGamePlayCam->transform();
+}
 
-void CheckpointRotator::Update() { transform().SetEulerAngles({0, ct->EulerAngles().y, 0}); }
+void CheckpointRotator::Update() {
+  transform().SetEulerAngles({0, ct->EulerAngles().y, 0});
+}
 
 }  // namespace world

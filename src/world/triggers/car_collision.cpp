@@ -20,7 +20,9 @@ bool HitsWall(const Collision& collision) {
 
 }  // namespace
 
-void CarCollision::Start() { vantorController = Get<Vantor_CarControllerV3>(); }
+void CarCollision::Start() {
+  vantorController = Get<Vantor_CarControllerV3>();
+}
 
 void CarCollision::FixedUpdate() {
   const int wheelsDown = vantorController->GroundedWheels();

@@ -87,7 +87,9 @@ void CarCollision::EnterGasStation(GameObject& trigger) {
   }
 }
 
-void CarCollision::ExitGasStation(GameObject& trigger) { Show(trigger.Get<GasPumpCtrl>()->objPark); }
+void CarCollision::ExitGasStation(GameObject& trigger) {
+  Show(trigger.Get<GasPumpCtrl>()->objPark);
+}
 
 void CarCollision::EnterGarageDoor(GameObject& trigger) {
   trigger.Get<AskGara>()->OpenDoor();
@@ -96,7 +98,9 @@ void CarCollision::EnterGarageDoor(GameObject& trigger) {
   CallAfter(kGarageDoorSeconds, [this] { menuController->garageReturn.GoBackGaraNoPhone(); });
 }
 
-void CarCollision::ExitGarageDoor(GameObject& trigger) { trigger.Get<AskGara>()->CloseDoor(); }
+void CarCollision::ExitGarageDoor(GameObject& trigger) {
+  trigger.Get<AskGara>()->CloseDoor();
+}
 
 void CarCollision::EnterTutorialPoint(GameObject& /*trigger*/) {
   if (Time::Scale() == 1) {
@@ -210,7 +214,9 @@ void CarCollision::HitTnt(GameObject& trigger) {
   Explode(trigger, kTntForce);
 }
 
-void CarCollision::HitBigTnt(GameObject& trigger) { Explode(trigger, kBigTntForce); }
+void CarCollision::HitBigTnt(GameObject& trigger) {
+  Explode(trigger, kBigTntForce);
+}
 
 void CarCollision::Explode(GameObject& trigger, float force) {
   ShowInterstial(PositionAds::gameplay_checkpoint, [&] {
@@ -244,9 +250,13 @@ void CarCollision::CollectDiamond(GameObject& trigger) {
   Consume(trigger);
 }
 
-void CarCollision::EnterDetailArea(GameObject& trigger) { Show(trigger.Child(0)); }
+void CarCollision::EnterDetailArea(GameObject& trigger) {
+  Show(trigger.Child(0));
+}
 
-void CarCollision::ExitDetailArea(GameObject& trigger) { Hide(trigger.Child(0)); }
+void CarCollision::ExitDetailArea(GameObject& trigger) {
+  Hide(trigger.Child(0));
+}
 
 void CarCollision::EnterBarrier(GameObject& trigger) {
   menuController->gpm->barrier = trigger.Get<BarrierCtrl>();

@@ -22,7 +22,9 @@ constexpr float kHeightGain = 0.3f;
 constexpr float kParkingDistance = 2;  // Metres, behind and above.
 constexpr int kLongestCinematicStep = 4;
 
-float ViewDistance() { return Prefs::GetFloat(PlayerKey(keys::kCarViewDistanceMultiplier), 1); }
+float ViewDistance() {
+  return Prefs::GetFloat(PlayerKey(keys::kCarViewDistanceMultiplier), 1);
+}
 
 }  // namespace
 
@@ -115,7 +117,9 @@ void Cameras::ChangeCamera() {
   });
 }
 
-float Cameras::DrivingDistance() const { return TheManager.ChaseDistance(ViewDistance()); }
+float Cameras::DrivingDistance() const {
+  return TheManager.ChaseDistance(ViewDistance());
+}
 
 float Cameras::DrivingHeight() const {
   return stockTpsHeight * ((ViewDistance() - kNeutralForHeight) * kHeightGain + 1);

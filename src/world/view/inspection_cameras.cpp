@@ -40,9 +40,13 @@ void ArielCam::LateUpdate() {
   transform().LookAt(Target->Position());
 }
 
-void Camera_Flyby::OnEnable() { Input::SetPointerLocked(true); }
+void Camera_Flyby::OnEnable() {
+  Input::SetPointerLocked(true);
+}
 
-void Camera_Flyby::OnDisable() { Input::SetPointerLocked(false); }
+void Camera_Flyby::OnDisable() {
+  Input::SetPointerLocked(false);
+}
 
 void Camera_Flyby::Update() {
   const Vec2 turn = Input::MouseDelta() * cameraSensitivity * Time::Delta();

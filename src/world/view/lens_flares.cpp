@@ -23,6 +23,8 @@ void FadingFlare::Fade(Ref<Transform> pivot, float strength) {
   }
 }
 
-void FrontLens::Update() { Fade(pivot, TheManager.currentHeadLensFlareStrenght); }
+void FrontLens::Update() {
+  Fade(pivot, TheManager.currentHeadLensFlareStrenght);
+}
 
 }  // namespace world

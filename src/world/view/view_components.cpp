@@ -19,17 +19,29 @@ void Follow(Transform& follower, Ref<Transform> target) {
 
 }  // namespace
 
-void GpsCam::Awake() { camera = gameObject().GetInChildren<Camera>(); }
+void GpsCam::Awake() {
+  camera = gameObject().GetInChildren<Camera>();
+}
 
-void GpsCam::OnEnable() { Tint(MiniMapMaterial, MiniMapOnColor); }
+void GpsCam::OnEnable() {
+  Tint(MiniMapMaterial, MiniMapOnColor);
+}
 
-void GpsCam::OnDisable() { Tint(MiniMapMaterial, MiniMapOffColor); }
+void GpsCam::OnDisable() {
+  Tint(MiniMapMaterial, MiniMapOffColor);
+}
 
-void GpsCam::Update() { Follow(transform(), mapTarget); }
+void GpsCam::Update() {
+  Follow(transform(), mapTarget);
+}
 
-void MirrorCam::Awake() { camera = gameObject().GetInChildren<Camera>(); }
+void MirrorCam::Awake() {
+  camera = gameObject().GetInChildren<Camera>();
+}
 
-void MirrorCam::OnEnable() { Tint(RearViewMaterial, RearViewOnColor); }
+void MirrorCam::OnEnable() {
+  Tint(RearViewMaterial, RearViewOnColor);
+}
 
 void MirrorCam::OnDisable() {
   Tint(RearViewMaterial, RearViewOffColor);
@@ -38,7 +50,9 @@ void MirrorCam::OnDisable() {
   }
 }
 
-void MirrorCam::Update() { Follow(transform(), mirrorTarget); }
+void MirrorCam::Update() {
+  Follow(transform(), mirrorTarget);
+}
 
 void NavArrow::LateUpdate() {
   if (!target) {
