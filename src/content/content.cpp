@@ -2,6 +2,7 @@
 
 #include "content/arena/arena.h"
 #include "content/cars/car_models.h"
+#include "content/props/props.h"
 #include "content/scenes/intro_scene.h"
 #include "content/scenes/waiting_scenes.h"
 #include "content/scenes/workbench.h"
@@ -14,6 +15,7 @@ void RegisterContent() {
   RegisterSounds();
   RegisterVehicleResources();
   RegisterCars();
+  RegisterProps();
   RegisterWaitingScenes();
   RegisterIntro();
   RegisterWorkbench();

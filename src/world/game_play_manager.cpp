@@ -1,6 +1,7 @@
 #include "world/game_play_manager.h"
 
 #include "core/car/stock_car_properties.h"
+#include "platform/outdoors/traffic.h"
 #include "platform/render/light.h"
 #include "world/challenge/markers.h"
 #include "world/menu_controller.h"
@@ -73,6 +74,9 @@ void GamePlayManager::Awake() {
 void GamePlayManager::BuildCar() {
   TheManager.CreateCarForGamePlay(carStartPositionMain->transform());
   objCar = TheManager.carObject;
+  if (trafficComponent) {
+    trafficComponent->player = TheManager.carKeeper->transform();
+  }
   vantor_controller = TheManager.vantor_controller;
   vantor_controller->gpm = this;
   TheManager.EnableCarSounds(true);

@@ -1,0 +1,13 @@
+// The tow truck and the pump attendant.
+#pragma once
+
+namespace world {
+class GamePlayManager;
+}
+
+namespace content {
+
+/// Both start hidden.
+void BuildRoadsideHelp(world::GamePlayManager& gpm);
+
+}  // namespace content

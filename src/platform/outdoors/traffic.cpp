@@ -1,0 +1,167 @@
+#include "platform/outdoors/traffic.h"
+
+#include "platform/physics/collision.h"
+#include "platform/scene/time.h"
+
+namespace platform {
+namespace {
+
+// Metres.
+constexpr float kNearestEntry = 90;
+constexpr float kFarthestEntry = 170;
+constexpr float kOutOfSight = 190;
+constexpr float kWreckOutOfMind = 80;
+constexpr float kRoomToEnter = 14;
+constexpr float kPointReached = 4.5f;
+constexpr float kLookAhead = 26;
+constexpr float kLaneHalfWidth = 2.1f;
+constexpr float kStandingGap = 7;  // Between the middles of two cars.
+constexpr float kHover = 0.03f;    // Keeps the collider from rubbing on the road.
+
+constexpr float kAcceleration = 4;  // Metres a second squared.
+constexpr float kBraking = 11;
+constexpr float kCorneringSpeed = 6;  // Metres a second.
+constexpr float kSharpTurn = 25;      // Degrees.
+constexpr float kTurnPerMetre = 11;   // Degrees.
+constexpr float kPatience = 3;        // Seconds before it pushes through a knot at a junction.
+constexpr float kSameWay = 0.7f;      // The cosine between two headings.
+
+}  // namespace
+
+void TrafficCar::OnCollisionEnter(const Collision& collision) {
+  if (collision.gameObject().tag == "Player") {
+    loose_ = true;
+    body->useGravity = true;
+  }
+}
+
+void TrafficSystem::Awake() {
+  rng_ = Rng(Random().Next());
+}
+
+void TrafficSystem::OnDisable() {
+  // They must not be standing wherever the player is when the traffic comes back.
+  for (const Ref<TrafficCar>& car : cars) {
+    car->SetActive(false);
+  }
+}
+
+void TrafficSystem::FixedUpdate() {
+  if (!player || lanes.empty()) {
+    return;
+  }
+  for (const Ref<TrafficCar>& car : cars) {
+    if (!car->gameObject().ActiveSelf()) {
+      SendOut(*car);
+    } else if (glm::distance(car->body->Position(), player->Position()) >
+               (car->loose_ ? kWreckOutOfMind : kOutOfSight)) {
+      car->SetActive(false);
+    } else if (!car->loose_) {
+      Drive(*car);
+    }
+  }
+}
+
+void TrafficSystem::SendOut(TrafficCar& car) {
+  // One try a step: a miss costs next to nothing, and the cars arrive one by one.
+  const int index = rng_.Int(0, static_cast<int>(lanes.size()));
+  const Lane& lane = lanes[index];
+  const int point = rng_.Int(1, static_cast<int>(lane.points.size()));
+  const Vec3 place = Lerp(lane.points[point - 1], lane.points[point], rng_.Value());
+  const float distance = glm::distance(place, player->Position());
+  const auto inTheWay = [place](const Ref<TrafficCar>& other) {
+    return other->Running() && glm::distance(other->body->Position(), place) < kRoomToEnter;
+  };
+  if (distance < kNearestEntry || distance > kFarthestEntry ||
+      std::ranges::any_of(cars, inTheWay)) {
+    return;
+  }
+  car.lane_ = index;
+  car.point_ = point;
+  car.speed_ = lane.speed;
+  car.yaw_ = YawOf(lane.points[point] - lane.points[point - 1]);
+  car.height_ = place.y;
+  car.waited_ = 0;
+  car.loose_ = false;
+  car.body->useGravity = false;
+  car.transform().SetPose(place + kUp * kHover, Euler(0, car.yaw_, 0));
+  car.SetActive(true);
+}
+
+void TrafficSystem::Drive(TrafficCar& car) {
+  const float step = Time::Delta();
+  const Vec3 position = car.body->Position();
+  if (glm::length(Flat(lanes[car.lane_].points[car.point_] - position)) < kPointReached &&
+      ++car.point_ == lanes[car.lane_].points.size()) {
+    TakeNextLane(car);
+  }
+  const Lane& lane = lanes[car.lane_];
+  const Vec3 target = lane.points[car.point_];
+  const float distance = std::max(glm::length(Flat(target - position)), 1.0f);
+  const float turn = DeltaAngle(car.yaw_, YawOf(target - position));
+
+  const bool nearJunction = car.point_ + 1 == lane.points.size() && distance < kLookAhead / 2;
+  const float cruise = std::abs(turn) > kSharpTurn || nearJunction ? kCorneringSpeed : lane.speed;
+  const float stoppable = std::sqrt(std::max(Clearance(car) - kStandingGap, 0.0f) * kBraking);
+  const float wanted = std::min(cruise, stoppable);
+  car.speed_ =
+      MoveTowards(car.speed_, wanted, (wanted < car.speed_ ? kBraking : kAcceleration) * step);
+  car.waited_ = car.speed_ < kCorneringSpeed / 2 ? car.waited_ + step : 0;
+
+  const float travel = car.speed_ * step;
+  car.yaw_ += Clamp(turn, -kTurnPerMetre * travel, kTurnPerMetre * travel);
+  const float slope = (target.y - car.height_) / distance;
+  car.height_ += slope * travel;
+  const Quat heading = Euler(-std::atan(slope) * kRadToDeg, car.yaw_, 0);
+
+  Vec3 velocity = Euler(0, car.yaw_, 0) * kForward * car.speed_;
+  velocity.y = (car.height_ + kHover - position.y) / step;
+  car.body->SetVelocity(velocity);
+  // For a small turn, a quaternion's vector part is half the angle along the axis.
+  const Quat error = heading * glm::conjugate(car.body->Rotation());
+  car.body->SetAngularVelocity(Vec3(error.x, error.y, error.z) * std::copysign(2 / step, error.w));
+}
+
+void TrafficSystem::TakeNextLane(TrafficCar& car) {
+  const Lane& ended = lanes[car.lane_];
+  std::vector<int> onward;
+  int back = car.lane_;
+  for (int index = 0; index < std::ssize(lanes); ++index) {
+    if (lanes[index].from != ended.to) {
+      continue;
+    }
+    if (lanes[index].to == ended.from) {
+      back = index;
+    } else {
+      onward.push_back(index);
+    }
+  }
+  car.lane_ = onward.empty() ? back : rng_.Pick(onward);
+  car.point_ = 0;
+}
+
+float TrafficSystem::Clearance(const TrafficCar& car) const {
+  const Vec3 position = car.body->Position();
+  const Vec3 forward = Euler(0, car.yaw_, 0) * kForward;
+  const Vec3 right(forward.z, 0, -forward.x);
+  float clear = kLookAhead;
+  const auto consider = [&](Vec3 other) {
+    const float ahead = glm::dot(other - position, forward);
+    if (ahead > 0 && std::abs(glm::dot(other - position, right)) < kLaneHalfWidth) {
+      clear = std::min(clear, ahead);
+    }
+  };
+  consider(player->Position());
+  for (const Ref<TrafficCar>& other : cars) {
+    if (other.Get() == &car || !other->Running()) {
+      continue;
+    }
+    const bool sameWay = std::cos((other->yaw_ - car.yaw_) * kDegToRad) > kSameWay;
+    if (sameWay || other->loose_ || car.waited_ < kPatience) {
+      consider(other->body->Position());
+    }
+  }
+  return clear;
+}
+
+}  // namespace platform
