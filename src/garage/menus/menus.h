@@ -1,0 +1,58 @@
+// Which of the garage's menus is open, the ways into them, and the back button.
+#pragma once
+
+#include "garage/menus/panels.h"
+#include "garage/prelude.h"
+
+namespace rewards {
+class UiRateCtrl;
+}
+
+namespace garage {
+
+class Menus : public GarageConcern {
+ public:
+  using GarageConcern::GarageConcern;
+
+  std::string currentMenu;  ///< "Garage", "Drive", "Visual", "Parts", "Upgrade" or "LookCar".
+  std::string currentCustomizationMenu;  ///< The step within "Visual" and "Parts".
+  std::string currentAltMenu;            ///< "SettingsMenu" while the settings are open.
+  std::string currentTuningType;         ///< What the selector steps through: "Visual" or "Parts".
+
+  Ref<Text> mainTitleLabel;
+  Ref<SelectParentCtrl> selectCarParent;
+  Ref<PerformanceBarsCtrl> performanceDashboardParent;
+  Ref<Control> settingsButton;
+  Ref<GameObject> mainMenuParent;
+  Ref<GameObject> carsMenuParent;
+  Ref<GameObject> driveParent;
+  Ref<GameObject> visualParent;  ///< Carries a `FadeTweener`.
+  Ref<GameObject> lookMenuParent;
+  Ref<GameObject> mainButtonsParent;  ///< Carries a `FadeTweener`.
+  Ref<Transform> mainButtonsPivot;
+  Ref<rewards::UiRateCtrl> uiRateCtrl;
+
+  /// One step back.
+  void BackButton();
+  /// Takes effect in the next frame.
+  void ChangeTitle(std::string text);
+  void OpenVisual();
+  void LookButton();
+  /// The way back from `LookButton`.
+  void CloseLook();
+  void AppearUiRateCtrl();
+
+  /// For a menu that takes the showroom's place: shuts the arrows, the car-select panel and the
+  /// settings button, sets the title and `currentMenu`, and makes the shown car the current one.
+  void LeaveShowroom(std::string menu, std::string title);
+  /// Undoes that: "Garage" again. The performance panel and the camera are the caller's.
+  void ReturnToShowroom();
+
+ private:
+  void CloseSettings();
+  void ActiveSelect();
+  void LeaveVisual();
+  void FadeMainButtons(bool shown);
+};
+
+}  // namespace garage
