@@ -7,6 +7,7 @@
 #include "core/prelude.h"
 #include "platform/render/material.h"
 #include "platform/ui/color_picker.h"
+#include "platform/ui/slider.h"
 #include "platform/ui/ui.h"
 
 namespace garage {
