@@ -12,6 +12,12 @@
 #include "garage/showroom/line_up.h"
 #include "garage/showroom/purchase.h"
 #include "garage/showroom/showroom.h"
+#include "garage/workshop/body_parts.h"
+#include "garage/workshop/paint.h"
+#include "garage/workshop/selector.h"
+#include "garage/workshop/styling.h"
+#include "garage/workshop/upgrades.h"
+#include "garage/workshop/wheels.h"
 
 namespace garage {
 
@@ -34,6 +40,13 @@ class MainGarageManager : public Component {
   Messages messages{*this};
   MapSelector maps{*this};
   Permission permission{*this};
+  Upgrades upgrades{*this};
+  Customization customization{*this};
+  Paint paint{*this};
+  Styling styling{*this};
+  Wheels wheels{*this};
+  Selector selector{*this};
+  BodyParts bodyParts{*this};
 
   int currentGameStatus = 0;
   std::string currentCarID;     ///< Of the shown car.

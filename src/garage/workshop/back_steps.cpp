@@ -1,0 +1,81 @@
+// The back button's steps out of the customisation screens. Each drops whatever was previewed.
+#include "garage/main_garage_manager.h"
+
+namespace garage {
+namespace {
+
+constexpr float kReturnSeconds = 2;
+constexpr float kCenterHeight = 1;  ///< Metres.
+
+}  // namespace
+
+void Customization::HideScreens() {
+  const Styling& styling = mgm.styling;
+  Hide(styling.plainVinyls.list, styling.colorfulVinyls.list, styling.camouflageVinyls.list,
+       mgm.wheels.scrollRimsCtrl, customizationPanel);
+  Show(normalCustomizationParent);
+  for (const Ref<GameObject>& dot : std::exchange(mgm.selector.selectorDots, {})) {
+    Destroy(dot);
+  }
+}
+
+void Customization::StepBack() {
+  std::string& state = mgm.menus.currentCustomizationMenu;
+  Paint& paint = mgm.paint;
+  Styling& styling = mgm.styling;
+  const struct {
+    const char* menu;
+    const char* screen;
+    const ButtonMenu& buttons;
+  } families[] = {{"PaintMain", "Paint", paint.paintButtons},
+                  {"VinylsMain", "Vinyls", styling.vinylButtons},
+                  {"MetalMain", "Metal", paint.metalButtons}};
+
+  // No screen shares a panel with the menu above it, so all of them can go at any step.
+  Hide(installedSprite, installButton, customizationCostParent, colorSetterParent,
+       paint.softnessPercentage, paint.metalSelectorParent, styling.tintSlider,
+       mgm.selector.selectorDotsParent, mgm.wheels.tuningStanceParent);
+  save_ = nullptr;
+
+  for (const auto& family : families) {
+    if (state == family.screen) {
+      family.buttons.Open();
+      state = family.menu;
+      TheManager.SetPartColors();
+      ReturnCamera();
+      return;
+    }
+    if (state == family.menu) {
+      family.buttons.Close();
+    }
+  }
+  if (state == "Leds") {
+    styling.RestoreLeds();
+    ReturnCamera();
+  } else if (state == "WindowTint") {
+    TheManager.SetPartColors();
+    ReturnCamera();
+  } else if (state == "Rims") {
+    mgm.wheels.RestoreWheels();
+    ReturnCameraFromWheels();
+  } else if (state == "TuningStance") {
+    mgm.wheels.RestoreStance();
+    ReturnCameraFromWheels();
+  }
+  visualMainButton.Open();
+  state = "Main";
+}
+
+void Customization::ReturnCamera() {
+  GarageCamera& camera = mgm.camera;
+  Tweens::MoveToLocal(*camera.myCamera, {0, 0, camera.cameraStartZ}, kReturnSeconds)
+      .SetEase(Ease::kOutCubic);
+  camera.RaiseCenter(kCenterHeight, Ease::kOutCubic);
+}
+
+void Customization::ReturnCameraFromWheels() {
+  mgm.camera.RaiseCenter(kCenterHeight);
+  MoveCamera({kWholeCarView.yaw, kWholeCarView.pitch, {0, 0, mgm.camera.cameraStartZ}});
+}
+
+}  // namespace garage
