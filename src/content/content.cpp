@@ -2,6 +2,8 @@
 
 #include "content/arena/arena.h"
 #include "content/cars/car_models.h"
+#include "content/kits/lap_race.h"
+#include "content/kits/shop_scene.h"
 #include "content/props/props.h"
 #include "content/scenes/intro_scene.h"
 #include "content/scenes/waiting_scenes.h"
@@ -19,6 +21,8 @@ void RegisterContent() {
   RegisterWaitingScenes();
   RegisterIntro();
   RegisterWorkbench();
+  RegisterLapRace();
+  RegisterShop();
   RegisterArena();
 }
 

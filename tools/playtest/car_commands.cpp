@@ -3,6 +3,8 @@
 #include "core/the_manager.h"
 #include "core/vehicle/vantor_camera.h"
 #include "core/vehicle/vantor_car_controller.h"
+#include "kits/race/car_engine.h"
+#include "kits/race/ui_manager.h"
 #include "playtest/command.h"
 #include "world/triggers/car_collision.h"
 
@@ -26,12 +28,32 @@ void Place(Session&, const Args& args, Json&) {
   }
 }
 
+/// The player's car of the lap race, which has neither health, fuel nor nitro.
+Json RaceCarState() {
+  const std::vector<Ref<kits::UiManager>> races = GameObject::FindAll<kits::UiManager>();
+  if (races.empty()) {
+    return nullptr;
+  }
+  const kits::CarEngine& car = *races.front()->car[0];
+  const auto grounded = [](Ref<WheelCollider> wheel) { return wheel->IsGrounded(); };
+  return {{"id", car.gameObject().name},
+          {"pos", ToJson(car.transform().Position())},
+          {"yaw", car.transform().EulerAngles().y},
+          {"speed", glm::length(car.Get<Rigidbody>()->Velocity()) * kKmhPerMps},
+          {"hp", nullptr},
+          {"gas", nullptr},
+          {"nos", nullptr},
+          {"grounded", std::ranges::any_of(car._wheelColliders, grounded)},
+          {"drifting", car.isSlipping()},
+          {"canControl", car._start}};
+}
+
 }  // namespace
 
 Json CarState() {
   const Ref<Vantor_CarControllerV3> car = TheManager.vantor_controller;
   if (!car) {
-    return nullptr;
+    return RaceCarState();
   }
   const StockCarProperties& stock = *car->Get<StockCarProperties>();
   const Ref<world::CarCollision> contacts = TheManager.carCollision;

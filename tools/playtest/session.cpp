@@ -4,6 +4,7 @@
 
 #include <charconv>
 
+#include "platform/render/screen_capture.h"
 #include "playtest/command.h"
 
 namespace playtest {
@@ -92,7 +93,7 @@ void Session::Frame() {
   }
   const auto start = std::chrono::steady_clock::now();
   runtime().Frame();
-  if (drawEachFrame_) {
+  if (drawEachFrame_ || !platform::SystemOf<platform::ScreenCapture>().files.empty()) {
     viewer_.Draw();
   }
   const std::chrono::duration<float, std::milli> took = std::chrono::steady_clock::now() - start;

@@ -1,9 +1,11 @@
 #include "content/scenes/workbench.h"
 
+#include "content/kits/workbench_extras.h"
 #include "content/shapes/mesh_builder.h"
 #include "content/shapes/palette.h"
 #include "content/ui/boss.h"
 #include "content/ui/kit.h"
+#include "kits/scripts/developer_tools.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/outdoors/sky.h"
 #include "platform/physics/collider.h"
@@ -72,10 +74,13 @@ void AddPaintControls(ui::Node body, const MaterialPtr& paint) {
               ui::kSmall.Left());
   };
   caption("HUE", 20);
+  auto& setter = square.gameObject().Add<kits::testcolorsetter>();
+  setter.material = paint;
+  setter.picker = [&square] { return HsbColor{square.hue, 1, 1}.ToColor(); };
   ui::TrackSlider(body, "hueSlider", ui::At(ui::kTopLeft, {340, -90}, {460, 64})).onChanged =
-      [paint, gradient = Ref<ColorSquare>(square)](float hue) {
-        gradient->hue = hue;
-        paint->color = HsbColor{hue, 1, 1}.ToColor();
+      [&square, &setter](float hue) {
+        square.hue = hue;
+        setter.SetColor();
       };
   caption("METALLIC", 190);
   ui::Switch(body, "metallicSwitch", ui::At(ui::kTopLeft, {670, -180}, {116, 56}),
@@ -93,7 +98,9 @@ void BuildScreen(GameObject& pile, const MaterialPtr& paint) {
                  [pile = Ref<GameObject>(pile), paint] { DropBodies(*pile, paint); })
       .BindKeys({"Space"});
 
-  const ui::PopUpParts panel = ui::PopUp(canvas, "panel", "PAINT SHOP", "palette", {1200, 620});
+  constexpr int kAboveThePauseButton = 20;
+  const ui::PopUpParts panel = ui::PopUp(Canvas::Create("PaintShop", kAboveThePauseButton), "panel",
+                                         "PAINT SHOP", "palette", {1200, 620});
   const Ref<AnimDash> dash = panel.dash;
   const Ref<RectTransform> root = panel.root;
   ui::TileButton(menu, "OpenPanel", "PAINT", "palette", ui::At(ui::kMidRight, {}, {230, 170}),
@@ -127,6 +134,8 @@ void BuildWorkbench() {
   const MaterialPtr paint = MakeMaterial(Shading::kCarPaint, kRed);
   DropBodies(pile, paint);
   BuildScreen(pile, paint);
+  BuildWorkbenchExhibits();
+  BuildWorkbenchTools(eye);
 }
 
 }  // namespace

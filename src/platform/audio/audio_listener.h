@@ -12,6 +12,8 @@ class AudioListener : public Component {
  public:
   /// Holds every sound where it is.
   static inline PerRun<bool> pause{false};
+  /// Scales every sound, 0..1.
+  static inline PerRun<float> volume{1};
 
   void OnEnable() override;
   void OnDisable() override;

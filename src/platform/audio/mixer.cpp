@@ -89,7 +89,7 @@ Sounding Mixer::Hear(const Voice& voice) const {
   const AudioSource& source = *voice.source;
   Sounding heard{.id = voice.id,
                  .clip = voice.clip,
-                 .gain = Clamp01(source.volume * voice.volumeScale),
+                 .gain = Clamp01(source.volume * voice.volumeScale) * AudioListener::volume,
                  .pitch = PitchOf(source),
                  .loop = voice.Loops()};
   if (source.spatial && !listeners.empty()) {

@@ -7,7 +7,9 @@
 
 #include <fstream>
 
+#include "platform/render/screen_capture.h"
 #include "platform/scene/application.h"
+#include "platform/scene/guard.h"
 #include "platform/ui/widgets.h"
 
 namespace platform {
@@ -87,7 +89,11 @@ Display::~Display() = default;
 
 RenderStats Display::Draw(RenderQuality quality) {
   BuildOverlay(overlay_);
-  return renderer_->Draw(overlay_, quality);
+  const RenderStats drawn = renderer_->Draw(overlay_, quality);
+  for (const std::filesystem::path& file : std::exchange(SystemOf<ScreenCapture>().files, {})) {
+    Guard(typeid(ScreenCapture), [&] { WritePng(Picture(), file); });
+  }
+  return drawn;
 }
 
 void Display::Present() {

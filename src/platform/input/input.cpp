@@ -21,9 +21,10 @@ struct AxisKeys {
   std::array<std::string_view, 2> negative;
   std::array<std::string_view, 2> positive;
 };
-constexpr std::array<AxisKeys, 2> kAxes{{
+constexpr std::array<AxisKeys, 3> kAxes{{
     {"Horizontal", {"left", "a"}, {"right", "d"}},
     {"Vertical", {"down", "s"}, {"up", "w"}},
+    {"Jump", {}, {"space"}},
 }};
 
 struct InputState : System {

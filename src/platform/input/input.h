@@ -52,7 +52,8 @@ struct Input {
   /// The key went down in this frame.
   static bool KeyDown(std::string_view name);
 
-  /// "Horizontal" or "Vertical", from the arrows and W, A, S, D: -1, 0 or 1.
+  /// "Horizontal" or "Vertical", from the arrows and W, A, S, D, or "Jump", from the space
+  /// bar: -1, 0 or 1.
   static float AxisRaw(std::string_view name);
   /// The same, reached over a third of a second.
   static float Axis(std::string_view name);

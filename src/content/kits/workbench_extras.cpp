@@ -1,0 +1,175 @@
+#include "content/kits/workbench_extras.h"
+
+#include "content/cars/body/car_shape.h"
+#include "content/cars/car_models.h"
+#include "content/kits/lap_race.h"
+#include "content/shapes/mesh_builder.h"
+#include "content/shapes/palette.h"
+#include "content/ui/kit.h"
+#include "core/save/update_game.h"
+#include "kits/scripts/car_driver.h"
+#include "kits/scripts/developer_tools.h"
+#include "kits/scripts/pause_menu.h"
+#include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "world/props/props.h"
+#include "world/small/mesh_from_height_map.h"
+#include "world/small/object_helpers.h"
+#include "world/view/inspection_cameras.h"
+
+namespace content {
+namespace {
+
+using namespace palette;
+
+constexpr Vec3 kCarStart{-9, 0, 14};
+constexpr int kToolsOrder = -1;  // Under the workbench's own pop-up.
+
+GameObject& AddShape(const char* name, Vec3 position, MeshBuilder& shape, Color color) {
+  GameObject& object = GameObject::Create(name);
+  object.transform().SetPosition(position);
+  object.Add<MeshRenderer>(shape.Build(), MakeMaterial(Shading::kLit, color));
+  return object;
+}
+
+void BuildHills() {
+  constexpr int kSide = 48;
+  const auto heights = std::make_shared<Texture>(kSide, kSide);
+  for (int y = 0; y < kSide; ++y) {
+    for (int x = 0; x < kSide; ++x) {
+      const Vec2 at = Vec2(x, y) / (kSide - 1.0f) * kPi;
+      const float ridges = 0.75f + 0.25f * std::sin(at.x * 5) * std::cos(at.y * 4);
+      heights->At(x, y) = Color{std::sin(at.x) * std::sin(at.y) * ridges, 0, 0};
+    }
+  }
+  // The mesh is laid out about the object's position as well, so it ends up twice as far away.
+  MeshBuilder none;
+  auto& hills = AddShape("Hills", {12, -0.1f, 32}, none, kLeaf).Add<world::MeshFromHeightMap>();
+  hills.HeightMap = heights;
+  hills.MaxHeight = 9;
+}
+
+void BuildScriptedCar() {
+  const CarEntry& entry = CarEntryOf("132");
+  GameObject& car = GameObject::Create("ScriptedCar");
+  const DisplayCar display = AddDisplayCar(car, entry, kTeal);
+  Rigidbody& body = car.Add<Rigidbody>(1200);
+  body.constraints = kFreezePositionY | kFreezeRotationX | kFreezeRotationZ;
+  car.Add<BoxCollider>(Vec3(1.8f, 0.8f, 4.2f), Vec3(0, 0.7f, 0));
+  kits::CarDriver& driver = car.Add<kits::CarDriver>();
+  driver.speedMax = 8;
+  for (std::size_t i = 0; i < display.wheels.size(); ++i) {
+    driver.wheelTrs[i] = display.wheels[i]->transform();
+    WheelCollider& wheel = car.AddChild("Wheel", driver.wheelTrs[i]->LocalPosition() + kUp * 0.15f)
+                               .Add<WheelCollider>();
+    wheel.radius = entry.shape->wheelRadius;
+    driver.wheelColliders[i] = wheel;
+  }
+  kits::CarDriverAI& ai = car.Add<kits::CarDriverAI>();
+  GameObject& route = GameObject::Create("Route");
+  ai.startPosition = route.AddChild("Start", kCarStart).transform();
+  ai.endPosition = route.AddChild("End", kCarStart + kRight * 30.0f).transform();
+  ai.boxTrigger = car.Add<BoxCollider>(Vec3(12, 3, 12), kUp);
+  ai.boxTrigger->isTrigger = true;
+  car.transform().SetPose(kCarStart, Euler(0, 90, 0));
+}
+
+/// Rolls a ball that stands for the player towards the scripted car.
+void SendPlayer() {
+  MeshBuilder shape;
+  GameObject& ball =
+      AddShape("Player", kCarStart + Vec3(0, 1, -12), shape.Sphere({}, 0.7f, 20), kSunflower);
+  ball.tag = "Player";
+  ball.Add<SphereCollider>(0.7f);
+  ball.Add<Rigidbody>(20).SetVelocity(kForward * 8.0f);
+  Destroy(ball, 6);
+}
+
+/// Its sources lie under a hidden root, so only their copies are seen.
+kits::Testtttt& BuildWidgetCopier(Canvas& canvas) {
+  RectTransform& root = ui::Group(canvas, "UI Root");
+  RectTransform& panel = ui::Group(root, "Notice");
+  ui::Alpha(panel);
+  Image& plate = ui::Panel(panel, "Plate", ui::Around(ui::kTop, {0, -170}, {520, 80}));
+  Text& text = ui::Label(plate, "Copied", "A COPY OF A HIDDEN WIDGET", ui::Inside(8));
+  root.SetActive(false);
+  kits::Testtttt& copier = canvas.gameObject().Add<kits::Testtttt>();
+  copier.sources = {panel.gameObject(), plate.gameObject(), text.gameObject()};
+  copier.canvas = canvas.gameObject();
+  return copier;
+}
+
+/// The fixed view first; only that is shown.
+std::vector<Ref<GameObject>> BuildCameras(GameObject& eye) {
+  GameObject& target = GameObject::Create("CameraTarget");
+  target.Add<world::CameraTarget>();
+  std::vector<Ref<GameObject>> cameras = {eye};
+  const auto add = [&](const char* name) -> GameObject& {
+    GameObject& camera = GameObject::Create(name);
+    camera.transform().SetPose(eye.transform().GetPose());
+    camera.Add<Camera>().farClip = 400;
+    camera.SetActive(false);
+    return *cameras.emplace_back(camera);
+  };
+  world::ArielCam& aerial = add("ArielCam").Add<world::ArielCam>();
+  aerial.Target = target.transform();
+  aerial.Offset = {0, 12, -22};
+  aerial.OrbitSpeed = 20;
+  add("CFMMouseOrbit").Add<world::CFMMouseOrbit>().target = target.transform();
+  world::Camera_Flyby& flyby = add("Camera_Flyby").Add<world::Camera_Flyby>();
+  flyby.normalMoveSpeed = 15;
+  flyby.climbSpeed = 10;
+  return cameras;
+}
+
+}  // namespace
+
+void BuildWorkbenchExhibits() {
+  MeshBuilder shape;
+  AddShape("Cube", {-7, 1.25f, 3}, shape.Box({}, Vec3(2.5f)), kCobalt);
+  AddShape("Sphere", {-6.1f, 2.15f, 2.1f}, shape.Sphere({}, 1.3f, 16), kAmber);
+  GameObject::Create("RuntimeCSG").Add<kits::RuntimeCSG>();
+  AddShape("Turner", {8, 2, 5}, shape.Box({}, {2.5f, 2, 0.3f}), kPink)
+      .Add<world::BasicTurner>()
+      .speed = 2;
+
+  GameObject& paddle =
+      AddShape("Paddle", {-7, 0.4f, -2}, shape.Box({}, {3.5f, 0.6f, 0.3f}), kViolet);
+  paddle.Add<BoxCollider>(Vec3(3.5f, 0.6f, 0.3f));
+  world::RigidbodyRotator& rotator = paddle.Add<world::RigidbodyRotator>();
+  rotator.rb = paddle.Add<Rigidbody>();
+  rotator.rb->SetKinematic(true);
+  rotator.velocity = {0, 90, 0};
+  BuildHills();
+  BuildScriptedCar();
+}
+
+void BuildWorkbenchTools(GameObject& eye) {
+  Canvas& canvas = Canvas::Create("Tools", kToolsOrder);
+  canvas.gameObject().Add<kits::TakeScreenshot>();
+  canvas.gameObject().Add<kits::Menu>().menuTemplate = kRaceMenuModel;
+  float down = 150;
+  const auto tool = [&](const char* name, const char* caption, const char* icon,
+                        ui::Action action) -> Button& {
+    const Placement place =
+        ui::At(ui::kTopLeft, {ui::kMargin, -std::exchange(down, down + 84)}, {300, 72});
+    return ui::TextButton(canvas, name, caption, icon, place, ui::Style::kSecondary,
+                          std::move(action));
+  };
+  tool("NextCamera", "CAMERA", "camera-switch",
+       [cameras = BuildCameras(eye), shown = 0u]() mutable {
+         cameras[shown]->SetActive(false);
+         shown = (shown + 1) % cameras.size();
+         cameras[shown]->SetActive(true);
+       })
+      .BindKeys({"C"});
+  tool("SendPlayer", "WAKE CAR", "car", SendPlayer);
+  tool("LetGo", "COPY UI", "content-copy", [&copier = BuildWidgetCopier(canvas)] {
+    copier.LetGo();
+    copier.CheckImage();
+  });
+  tool("UpdateCareerCurrentCarBug", "MIGRATE", "database",
+       ui::Call(canvas.gameObject().Add<UpdateGame>(), &UpdateGame::UpdateCareerCurrentCarBug));
+}
+
+}  // namespace content

@@ -1,0 +1,182 @@
+#include <map>
+
+#include "core/keys.h"
+#include "kits/race/car_engine.h"
+#include "kits/race/circuit.h"
+#include "kits/race/ui_manager.h"
+#include "kits/scripts/developer_tools.h"
+#include "kits/shop/custom_scoll_view.h"
+#include "kits/shop/shop_manager.h"
+#include "platform/audio/audio_listener.h"
+#include "platform/render/mesh_renderer.h"
+#include "support/play.h"
+
+namespace test {
+namespace {
+
+using namespace kits;
+
+class LapRaceTest : public PlayTest {
+ protected:
+  UiManager& Race() { return *GameObject::FindAll<UiManager>().front(); }
+
+  void Key(const std::string& name, bool down) {
+    if (std::exchange(held_[name], down) != down) {
+      Do("key " + name + (down ? " down" : " up"));
+    }
+  }
+
+  /// One frame's choice of arrow keys: at the point ahead, and off the gas before a bend.
+  void DriveByKeys() {
+    const TrackManager& tracker = *Race().carControl[0];
+    const Transform& car = tracker.transform();
+    const float speed = Race().car[0]->GetCurrentMPS();
+    const auto route = [&](float metres) {
+      return tracker._waypointManager->GetRoutePoint(tracker._progressDistance + metres);
+    };
+    const float aim = YawOf(car.InverseTransformPoint(route(8 + speed * 0.5f).position));
+    const float spin = car.Get<Rigidbody>()->AngularVelocity().y * kRadToDeg;
+    const float turn = aim - spin * 0.12f;
+    const float bend = AngleBetween(route(0).direction, route(speed * 1.6f).direction);
+    Key("Right", turn > 1);
+    Key("Left", turn < -1);
+    Key("Up", bend < 45 || speed < 30);
+    Key("Down", bend > 50 && speed > 34);
+  }
+
+ private:
+  std::map<std::string, bool> held_;
+};
+
+TEST_F(LapRaceTest, ThePlayerCanWinByTheArrowKeysAndEveryRivalFinishes) {
+  Launch("LapRace");
+  EXPECT_NEAR(Race().carControl[0]->_waypointManager->Length(), 1860, 0.5f);
+  Key("Up", true);
+  Wait(10.5f);
+  EXPECT_LT(Race().car[0]->GetCurrentMPS(), 0.5f) << "held on the grid";
+  const auto finished = [this] {
+    DriveByKeys();
+    return CanTap("SceneLoad");
+  };
+  ASSERT_TRUE(WaitUntil(finished, 200));
+  const auto allHome = [this] {
+    DriveByKeys();
+    return std::ranges::all_of(Race().carControl, [this](Ref<TrackManager> car) {
+      return car->CurrentLap() > Race().totalLaps;
+    });
+  };
+  EXPECT_TRUE(WaitUntil(allHome, 40));
+  EXPECT_EQ(Label("txtFinal"), "You finished 1st.");
+  Tap("SceneLoad");
+  EXPECT_FALSE(Race().running);
+}
+
+TEST_F(LapRaceTest, CamerasSwitchAndPausingRestoresTimeAndVolume) {
+  Launch("LapRace");
+  TapWhenReady("NextCamera");
+  EXPECT_TRUE(Sees("Driver Camera"));
+  EXPECT_EQ(Race().car[0]->interiorActive, 1);
+  Time::SetScale(0.5f);
+  Tap("MenuPause");
+  EXPECT_EQ(Time::Scale(), 0);
+  EXPECT_EQ(*AudioListener::volume, 0);
+  Tap("Resume");
+  EXPECT_EQ(Time::Scale(), 0.5f);
+  EXPECT_EQ(*AudioListener::volume, 1);
+}
+
+class CircuitTest : public RuntimeTest {
+ protected:
+  WaypointManager& Circuit(const std::vector<Vec3>& points) {
+    const BuildScope scope;
+    GameObject& root = GameObject::Create("circuit");
+    WaypointManager& circuit = root.Add<WaypointManager>();
+    circuit.smoothNodes = false;
+    for (const Vec3& point : points) {
+      circuit.listWaypointNodes.waypoints.push_back(root.AddChild("point", point).transform());
+    }
+    return circuit;
+  }
+};
+
+TEST_F(CircuitTest, WrapsRoundAndSurvivesHavingNoLength) {
+  const Vec3 wrapped = Circuit({{0, 0, 0}, {40, 0, 30}, {0, 0, 30}}).GetRoutePosition(-10);
+  EXPECT_LT(glm::distance(wrapped, Vec3(0, 0, 10)), 1e-3f);
+  EXPECT_EQ(Circuit({}).GetRoutePoint(5).position, Vec3());
+  EXPECT_EQ(Circuit({kUp}).GetRoutePoint(5).position, kUp);
+  EXPECT_EQ(Circuit({kUp, kUp}).GetRoutePoint(5).direction, Vec3());
+}
+
+using ShopTest = PlayTest;
+
+TEST_F(ShopTest, ExchangesOnceDealsABonusAndRefusesThePoor) {
+  EditSave([] { Prefs::SetInt(keys::kDiamond, 60); });
+  Launch("Shop");
+  Tap("AskConfirmation#2");
+  Wait(0.3f);
+  EXPECT_EQ(Label("confirmationLabel"),
+            "Are you sure you wish to get 25,000 Cash in exchange for 50 Diamonds?");
+  Tap("Confirm");
+  EXPECT_FALSE(GameObject::FindAll<ShopManager>().front()->Confirm());
+  EXPECT_EQ(Prefs::GetInt(keys::kCash), 35000);
+  EXPECT_EQ(Prefs::GetInt(keys::kDiamond), 10);
+
+  TapWhenReady("ContinueButton");
+  TapWhenReady("Card3");
+  EXPECT_FALSE(CanTap("Card1"));
+  const std::pair won(Prefs::GetInt(keys::kCash) - 35000, Prefs::GetInt(keys::kDiamond) - 10);
+  EXPECT_TRUE(won == std::pair(100000, 0) || won == std::pair(0, 40) || won == std::pair(70000, 0));
+  TapWhenReady("ContinueEndButton");
+
+  const int cash = Prefs::GetInt(keys::kCash);
+  Tap("AskConfirmation#3");
+  TapWhenReady("CloseNotEnoughDiamonds");
+  EXPECT_EQ(Prefs::GetInt(keys::kCash), cash);
+}
+
+TEST_F(ShopTest, OnlyALongSwipeTurnsThePageAndNeverPastTheEnd) {
+  Launch("Shop");
+  const Ref<CustomScollView> view = GameObject::FindAll<CustomScollView>().front();
+  const std::pair<const char*, int> swipes[] = {
+      {"0.53", 2}, {"0.7", 1}, {"0.7", 0}, {"0.7", 0}, {"0.3", 1}};
+  for (const auto& [to, page] : swipes) {
+    for (const std::string at : {"0.5", "0.52", to}) {
+      Do("press scrollRect " + at + " 0.9");
+      Wait(0.05f);
+    }
+    Do("release scrollRect");
+    Wait(1);
+    EXPECT_EQ(view->index, page);
+    EXPECT_NEAR(view->objChil[page]->ScreenRect().Center().x, 640, 1);
+  }
+}
+
+using WorkbenchToolsTest = PlayTest;
+
+TEST_F(WorkbenchToolsTest, EachToolDoesItsJob) {
+  Launch("Workbench");
+  EXPECT_FALSE(GameObject::Find("Cube"));
+  EXPECT_GT(GameObject::Find("Cube minus Sphere")->Get<MeshRenderer>()->mesh->TriangleCount(), 12);
+
+  EXPECT_FALSE(Sees("A COPY OF A HIDDEN WIDGET"));
+  Tap("LetGo");
+  EXPECT_TRUE(Sees("A COPY OF A HIDDEN WIDGET"));
+
+  for (const char* file : {"screenshot1.png", "screenshot2.png"}) {
+    Do("key F9 down");
+    Wait(0.05f);
+    Do("key F9 up");
+    Wait(0.05f);
+    EXPECT_TRUE(std::filesystem::exists(saveDir.Path() / file));
+  }
+
+  const Transform& car = GameObject::Find("ScriptedCar")->transform();
+  const float parkedX = car.Position().x;
+  Tap("SendPlayer");
+  Wait(8);
+  EXPECT_GT(car.Position().x - parkedX, 15);
+  EXPECT_LT(car.Position().x - parkedX, 25) << "it stops short of its goal";
+}
+
+}  // namespace
+}  // namespace test
