@@ -63,9 +63,6 @@ TEST_F(SceneFlowTest, AFirstLaunchTellsTheStoryAndEndsInTheGarage) {
   EXPECT_NEAR(doorYaw(), 0, 0.01f);
   EXPECT_EQ(player.cam->transform().Position(), player.cam->camera_3->transform().Position());
   EXPECT_FALSE(Prefs::HasKey(keys::kStory));
-  if (!Scenes::Exists("MainGarage")) {
-    Scenes::Add("MainGarage", 1, [] {});
-  }
   EXPECT_TRUE(WaitForScene("MainGarage", 1.1f));
 }
 

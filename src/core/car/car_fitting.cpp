@@ -8,7 +8,6 @@ namespace core {
 namespace {
 
 constexpr float kProjectorDrop = 0.1f;
-constexpr float kLedSpread = 1.15f;
 constexpr Vec3 kHeadPivot{0, 1, 4.5f};
 constexpr Vec3 kRearPivot{0, 1, -4.5f};
 

@@ -17,6 +17,9 @@ enum class TurnedSide { kLeft, kRight };
 WheelObjects MountWheels(const WheelObjects& mounts, const ModelName& model, TurnedSide turned,
                          float size = 1);
 
+/// How much larger the LEDs' glow is than the car's shadow.
+inline constexpr float kLedSpread = 1.15f;
+
 /// A copy of the car's shadow projector, 0.1 m lower.
 Ref<GameObject> CopyShadowProjector(const CarKeeper& keeper);
 /// Makes `keeper.ledProjector`: such a copy, a little larger and in the LEDs' material.

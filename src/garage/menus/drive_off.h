@@ -9,6 +9,8 @@ class DriveOff : public GarageConcern {
  public:
   using GarageConcern::GarageConcern;
 
+  static constexpr char kWorldScene[] = "Freeroam";
+
   Ref<Transform> doorTrs;
   Ref<CanvasGroup> fadeLoading;
   Ref<GameObject> fadeClose;

@@ -12,6 +12,11 @@ class GarageCamera : public GarageConcern {
   using GarageConcern::GarageConcern;
 
   static constexpr float kMoveSeconds = 1;
+  static constexpr Vec3 kShowroomCenter{-0.818f, 1.25f, 0.5f};
+  static constexpr float kShowroomYaw = -145;
+  static constexpr float kRestYaw = -140;
+  static constexpr float kRestPitch = 5;
+  static constexpr float kWorkshopHeight = 1;  ///< Of the centre while customising.
 
   // The rig, from the outside in.
   Ref<Transform> cameraCenter;       ///< What the camera turns around.
@@ -26,6 +31,7 @@ class GarageCamera : public GarageConcern {
   Ref<GameObject> cameraAroundButton;  ///< The orbit's touch area in the look-at-car view.
   float cameraStartZ = 0;
   Vec3 startedCameraCenterPos;
+  Vec3 animPivotRest;
 
   /// Notes the rig's rest, and stands back on a narrow screen.
   void Prepare();
@@ -41,6 +47,13 @@ class GarageCamera : public GarageConcern {
   void ResetOrbit();
   /// The view in which cars are browsed.
   void ViewShowroom();
+  /// Back from a close view of one part.
+  void ViewWholeCar() { TweenCamera(kRestYaw, cameraStartZ, 0, 0, kRestPitch); }
+
+ private:
+  // Where the centre is heading, so that a move which interrupts another leaves no half-way tilt.
+  float pitch_ = kRestPitch;
+  float roll_ = 0;
 };
 
 }  // namespace garage

@@ -10,11 +10,24 @@ class UiRateCtrl;
 
 namespace garage {
 
+/// The values of `Menus::currentMenu`.
+namespace menu {
+inline constexpr char kGarage[] = "Garage";
+inline constexpr char kDrive[] = "Drive";
+inline constexpr char kVisual[] = "Visual";
+inline constexpr char kParts[] = "Parts";
+inline constexpr char kUpgrade[] = "Upgrade";
+inline constexpr char kLookCar[] = "LookCar";
+}  // namespace menu
+
 class Menus : public GarageConcern {
  public:
   using GarageConcern::GarageConcern;
 
-  std::string currentMenu;  ///< "Garage", "Drive", "Visual", "Parts", "Upgrade" or "LookCar".
+  static constexpr char kShowroomTitle[] = "GARAGE";
+  static constexpr char kSettingsMenu[] = "SettingsMenu";
+
+  std::string currentMenu;
   std::string currentCustomizationMenu;  ///< The step within "Visual" and "Parts".
   std::string currentAltMenu;            ///< "SettingsMenu" while the settings are open.
   std::string currentTuningType;         ///< What the selector steps through: "Visual" or "Parts".
@@ -44,7 +57,7 @@ class Menus : public GarageConcern {
 
   /// For a menu that takes the showroom's place: shuts the arrows, the car-select panel and the
   /// settings button, sets the title and `currentMenu`, and makes the shown car the current one.
-  void LeaveShowroom(std::string menu, std::string title);
+  void LeaveShowroom(std::string next, std::string title);
   /// Undoes that: "Garage" again. The performance panel and the camera are the caller's.
   void ReturnToShowroom();
 
@@ -52,7 +65,8 @@ class Menus : public GarageConcern {
   void CloseSettings();
   void ActiveSelect();
   void LeaveVisual();
-  void FadeMainButtons(bool shown);
+  void SetLooking(bool looking);
+  Routine SetTitleNextFrame(std::string text);
 };
 
 }  // namespace garage

@@ -33,6 +33,7 @@ class Showroom : public GarageConcern {
   Ref<GameObject> adsPriceParent;
 
   Ref<Control> openMapsButton;
+  // These three carry canvas groups.
   Ref<RectTransform> customizationButtonsParent;
   Ref<RectTransform> driveButton;
   Ref<RectTransform> scrollModeCtrl;

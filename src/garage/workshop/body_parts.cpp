@@ -6,7 +6,7 @@ namespace garage {
 
 void BodyParts::OpenParts() {
   ShowInterstial(PositionAds::menu_openVisual, [this] {
-    mgm.menus.LeaveShowroom("Parts", "PARTS");
+    mgm.menus.LeaveShowroom(menu::kParts, "PARTS");
     mgm.menus.currentCustomizationMenu = "Main";
     mgm.camera.RaiseCenter(1);
     FadeIn(partsParent);

@@ -40,9 +40,9 @@ void Customization::ConfirmationAskCustomizationAds() {
 void Customization::ConfirmYes() {
   ShowInterstial(PositionAds::menu_button, [this] {
     const std::string& current = mgm.menus.currentMenu;
-    if (current == "Garage") {
+    if (current == menu::kGarage) {
       mgm.purchase.BuyCarYes();
-    } else if (current == "Visual" || current == "Parts") {
+    } else if (current == menu::kVisual || current == menu::kParts) {
       ApplyChanges();
     }
     mgm.purchase.buyConfirmationParent->CloseBuy();
@@ -60,7 +60,7 @@ void Customization::ApplyChanges(bool free) {
   if (!free) {
     TheManager.cash -= currentCustomizationPrice;
   }
-  if (mgm.menus.currentMenu == "Visual" && save_) {
+  if (mgm.menus.currentMenu == menu::kVisual && save_) {
     save_();
   }
   mgm.menus.BackButton();

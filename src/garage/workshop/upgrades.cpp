@@ -22,7 +22,7 @@ void Upgrade::Refresh() const {
 
 void Upgrades::OpenUpgrade() {
   ShowInterstial(PositionAds::menu_openVisual, [this] {
-    mgm.menus.LeaveShowroom("Upgrade", "UPGRADE");
+    mgm.menus.LeaveShowroom(menu::kUpgrade, "UPGRADE");
     Hide(mgm.camera.cameraRotateButton);
     TheManager.GetCurrentCarValues(true);
     mgm.camera.TurnCenter(kYaw, kRoll);

@@ -1,0 +1,8 @@
+// The scene "MainGarage".
+#pragma once
+
+namespace content {
+
+void RegisterGarage();
+
+}  // namespace content
