@@ -16,6 +16,7 @@ using namespace garage_screens;
 using garage::GarageCamera;
 
 constexpr int kBuildIndex = 1;
+constexpr int kLowGraphics = 0;
 constexpr float kCanvasWorldHeight = 10;
 
 // The views are laid out around a point to the car's side, and the orbit pivot leans back to it.
@@ -115,6 +116,7 @@ void BuildGarage() {
   mgm.lineUp.reflactionGara = room.reflection;
   mgm.driveOff.doorTrs = room.door;
   mgm.directionalLight = room.light;
+  ShowWhile(room.glows, [] { return TheManager.currentGraphicsLevel() > kLowGraphics; });
   BuildCameraRig(mgm.camera);
   BuildSounds(mgm);
   BuildScreens(mgm);

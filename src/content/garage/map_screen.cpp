@@ -39,7 +39,8 @@ GameObject& AddWorldCard(Node list) {
 
 void BuildMapSelector(MainGarageManager& mgm, Node canvas) {
   MapSelector& maps = mgm.maps;
-  Image& screen = Blocker(canvas, "mapsMenuParent", kNight.WithAlpha(0.85f));
+  Image& screen = Blocker(canvas, "mapsMenuParent", kWhite);
+  screen.sprite = screen.sprite.Graded(kNight, Color::Hex(0x24304f));
   maps.mapsMenuParent = Hidden(screen);
   OpenClose(screen, Entrance::kFade);
 

@@ -73,10 +73,13 @@ void BuildNotEnoughCash(Purchase& purchase, Node canvas) {
   purchase.popUpNotCashAlpha = Alpha(plate);
 }
 
-/// Low and without a dimmed ground, so that the new car is seen above it.
+/// Low, and dimming only the bottom row, so that the new car is seen above it.
 void BuildPurchased(Purchase& purchase, Node canvas) {
   const PopUpParts news = PopUp(canvas, "purchasedCarParent", "IT'S YOURS!", "key", {1100, 280});
   news.root.Get<Image>()->color = kClear;
+  Image& shade = Picture(news.root, "shade", BottomRow(0, 380),
+                         Sprite::Box().Graded(kNight.WithAlpha(0), kNight));
+  shade.transform().SetSiblingIndex(0);
   news.window.SetPlacement(At(kBottom, {0, kRowBottom}, news.window.Size()));
   auto& ctrl = AddAnimated<garage::PurchasedParentCtrl>(news.root, Entrance::kFade);
   ctrl.bg = news.dash;

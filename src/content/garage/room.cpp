@@ -31,12 +31,12 @@ void Band(MeshBuilder& b, float y, float inner, Color innerColor, float outer, C
 
 /// The light on it is painted in: a bright pool at the turntable that falls away to the walls.
 void DrawFloor(Layers& room) {
-  constexpr Color kPool = Color::Hex(0x59637a);
+  constexpr Color kPool = Color::Hex(0x3d4660);
   constexpr Color kMiddle = Color::Hex(0x2c3448);
   constexpr float kKerbEdge = kTableRadius + 0.36f;
   constexpr float kLightEdge = kTableRadius + 0.06f;
   MeshBuilder& b = room.unlit;
-  Band(b, 0, 0, Color::Hex(0xb4bccb), kTableRadius, Color::Hex(0x7c869c));
+  Band(b, 0, 0, Color::Hex(0x8f9ab2), kTableRadius, Color::Hex(0x414b66));
   Band(b, 0, kTableRadius, kWhite, kLightEdge, kWhite);
   constexpr float kStone = 360.0f / kKerbStones;
   for (int stone = 0; stone < kKerbStones; ++stone) {
@@ -46,7 +46,7 @@ void DrawFloor(Layers& room) {
   }
   Band(b, 0, kKerbEdge, kPool, 7, kMiddle);
   Band(b, 0, 7, kMiddle, kApothem + 1, Color::Hex(0x1b2132));
-  Band(room.glow, 0.004f, kKerbEdge, kHotLight.WithAlpha(0.3f), kKerbEdge + 0.9f,
+  Band(room.glow, 0.004f, kKerbEdge, kHotLight.WithAlpha(0.2f), kKerbEdge + 0.9f,
        kHotLight.WithAlpha(0));
 }
 
@@ -106,13 +106,14 @@ GarageRoom BuildGarageRoom(Vec3 center) {
   DrawCeiling(room);
   DrawStreet(room);
   AddBays(hall, room);
-  for (const auto& [builder, shading] :
-       {std::pair(&room.lit, Shading::kLit), std::pair(&room.unlit, Shading::kUnlit),
-        std::pair(&room.glow, Shading::kAdditive)}) {
-    hall.AddChild("Fittings")
-        .Add<MeshRenderer>(builder->Build(), MakeMaterial(shading))
-        .castShadows = false;
-  }
+  const auto addLayer = [&hall](const char* name, MeshBuilder& b, Shading shading) -> GameObject& {
+    GameObject& layer = hall.AddChild(name);
+    layer.Add<MeshRenderer>(b.Build(), MakeMaterial(shading)).castShadows = false;
+    return layer;
+  };
+  addLayer("Fittings", room.lit, Shading::kLit);
+  addLayer("Surfaces", room.unlit, Shading::kUnlit);
+  GameObject& glows = addLayer("Glows", room.glow, Shading::kAdditive);
 
   Environment& environment = Environment::Current();
   environment.ambientSky = Color::Hex(0xaab4cc);
@@ -120,7 +121,7 @@ GarageRoom BuildGarageRoom(Vec3 center) {
   environment.reflection = CubeMap::Studio();
   Light& light = hall.AddChild("Light", {}, Euler(52, -160, 0)).Add<Light>();
   light.color = Color::Hex(0xfff6ea);
-  return {hall.AddChild("CarPosition"), AddDoor(hall), light, environment.reflection};
+  return {hall.AddChild("CarPosition"), AddDoor(hall), light, glows, environment.reflection};
 }
 
 }  // namespace content

@@ -11,6 +11,7 @@ struct GarageRoom {
   Ref<GameObject> stand;  ///< On the turntable; a car on it faces the door.
   Ref<Transform> door;    ///< At the door's lower edge.
   Ref<Light> light;
+  Ref<GameObject> glows;  ///< The haloes of the lamps, and their streaks on the floor.
   CubeMapPtr reflection;
 };
 

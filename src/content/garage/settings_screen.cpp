@@ -78,15 +78,15 @@ void BuildSettings(MainGarageManager& mgm, Node canvas) {
 
   ctrl.controler = AddRow(settings, popUp.body, 0, "STEERING", kSteering);
   ctrl.graphic = AddRow(settings, popUp.body, 1, "GRAPHICS", kGraphics);
-  ctrl.unit = AddRow(settings, popUp.body, 2, "DISTANCE IN", kUnits, 250);
+  ctrl.unit = AddRow(settings, popUp.body, 2, "UNITS", kUnits, 250);
   ctrl.contrlAnim = AddRowAnimator(ctrl.controler, "Closectrl");
   ctrl.grapAnim = AddRowAnimator(ctrl.graphic, "Closegrap");
   OpenClose(ctrl.unit, Entrance::kFromLeft);
   const TextStyle unitStyle = kSmall.Left().Sized(28).Colored(kWhite);
   settings.KMLabels = {
-      Label(ctrl.unit, "KMLabels", "", At(kTopLeft, {200, 0}, {60, 36}), unitStyle)};
+      Label(ctrl.unit, "KMLabels", "", At(kTopLeft, {116, 0}, {60, 36}), unitStyle)};
   settings.KMHLabels = {
-      Label(ctrl.unit, "KMHLabels", "", At(kTopLeft, {260, 0}, {90, 36}), unitStyle)};
+      Label(ctrl.unit, "KMHLabels", "", At(kTopLeft, {176, 0}, {90, 36}), unitStyle)};
 
   settings.cameraViewDistanceSlider = PercentSlider(
       ctrl.unit, "cameraViewDistanceSlider", "CAMERA DISTANCE",

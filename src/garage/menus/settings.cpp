@@ -3,9 +3,12 @@
 #include "core/keys.h"
 #include "garage/main_garage_manager.h"
 #include "platform/render/camera.h"
+#include "world/player.h"
 
 namespace garage {
 namespace {
+
+using world::PlayerKey;
 
 constexpr char kKilometres[] = "KM";
 constexpr char kMiles[] = "Mile";
@@ -19,10 +22,6 @@ constexpr float kLeastView = 0.9f;
 constexpr float kUntilPanels = 0.2f;
 constexpr float kPanelsClose = 0.25f;
 constexpr float kWindowClose = 0.3f;
-
-std::string PlayerKey(const char* key) {
-  return TheManager.currentPlayerName + key;
-}
 
 void Write(const std::vector<Ref<Text>>& labels, const std::string& text) {
   for (const Ref<Text>& label : labels) {

@@ -65,7 +65,9 @@ void LineUp::InstantiateCars() {
 void LineUp::InstantiateCurrentCar() {
   TheManager.GetMaterials();
   firstCarObject = Place(CarModelPath(SavedCarID()));
+  const Ref<StockCarProperties> lineUpCar = TheManager.scp;
   Follow(*firstCarObject);
+  TheManager.scp = lineUpCar;
   DressCurrentCar();
 }
 

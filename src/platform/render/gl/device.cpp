@@ -18,11 +18,11 @@ bool DriverSays(GLenum topic, const char* word) {
 }  // namespace
 
 // In software, anisotropic filtering costs more than all the rest of a frame.
-Device::Device()
+GpuDevice::GpuDevice()
     : software(DriverSays(GL_RENDERER, "llvmpipe")),
       textures(!software && DriverSays(GL_EXTENSIONS, "GL_EXT_texture_filter_anisotropic")) {}
 
-void Device::DrawTriangles(IndexRange range) {
+void GpuDevice::DrawTriangles(IndexRange range) {
   glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(range.count), GL_UNSIGNED_INT,
                  reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)));
   const auto triangles = static_cast<int>(range.count / 3);

@@ -6,9 +6,9 @@
 
 namespace platform {
 
-class Device {
+class GpuDevice {
  public:
-  Device();
+  GpuDevice();
 
   const bool software;  ///< The processor draws, and not a graphics chip.
   RenderQuality quality = RenderQuality::kMedium;

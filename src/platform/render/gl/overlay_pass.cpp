@@ -28,7 +28,7 @@ void main() { outColor = vColor * texture(uTexture, vUv); }
 
 }  // namespace
 
-OverlayPass::OverlayPass(Device& device)
+OverlayPass::OverlayPass(GpuDevice& device)
     : device_(device), plain_(kShared, kVertex, kPlain), textured_(kShared, kVertex, kTextured) {
   glBindVertexArray(layout_);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);

@@ -7,12 +7,12 @@ namespace platform {
 
 class OverlayPass {
  public:
-  explicit OverlayPass(Device& device);
+  explicit OverlayPass(GpuDevice& device);
 
   void Draw(const Overlay& overlay, DrawTarget target);
 
  private:
-  Device& device_;
+  GpuDevice& device_;
   Program plain_;
   Program textured_;
   GlObject layout_{GlObject::Kind::kVertexArray};

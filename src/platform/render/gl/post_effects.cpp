@@ -90,7 +90,7 @@ ActiveEffects::ActiveEffects(const Camera& camera)
       motionBlur(EnabledOn<MotionBlurEffect>(camera)),
       blur(EnabledOn<BlurEffect>(camera)) {}
 
-PostEffects::PostEffects(Device& device)
+PostEffects::PostEffects(GpuDevice& device)
     : device_(device),
       copy_(kShared, kVertex, kCopy),
       edges_(kShared, kVertex, kSmoothEdges),

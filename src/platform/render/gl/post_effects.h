@@ -20,7 +20,7 @@ struct ActiveEffects {
 
 class PostEffects {
  public:
-  explicit PostEffects(Device& device);
+  explicit PostEffects(GpuDevice& device);
 
   /// Takes the picture in `scene`, which has its depth too, to `output`.
   void Apply(const View& view, const ActiveEffects& effects, FrameBuffer& scene, DrawTarget output);
@@ -33,7 +33,7 @@ class PostEffects {
   void Soften(FrameBuffer& picture, float spacing);
   void Run(Program& program, Vec4 settings, const FrameBuffer& input, DrawTarget output);
 
-  Device& device_;
+  GpuDevice& device_;
   Program copy_;
   Program edges_;
   Program gauss_;

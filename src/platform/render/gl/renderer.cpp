@@ -47,7 +47,7 @@ class Renderer::Passes {
   void DrawCamera(const Camera& camera, DrawTarget output);
   void DrawScene(const View& view);
 
-  Device device_;
+  GpuDevice device_;
   StockPictures pictures_;
   Environment plainEnvironment_;
   SurfacePainter painter_{device_};

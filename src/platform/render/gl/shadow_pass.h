@@ -8,7 +8,7 @@ namespace platform {
 
 class ShadowPass {
  public:
-  explicit ShadowPass(Device& device);
+  explicit ShadowPass(GpuDevice& device);
 
   /// If the view has a sun with shadows: draws the map, binds it, and tells the view where it lies.
   void Draw(View& view);
@@ -16,7 +16,7 @@ class ShadowPass {
  private:
   void Place(View& view, int texels);
 
-  Device& device_;
+  GpuDevice& device_;
   Program program_;
   FrameBuffer map_;
   Vec3 centre_;  ///< Of the last map drawn.

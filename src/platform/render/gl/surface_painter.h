@@ -8,7 +8,7 @@ namespace platform {
 
 class SurfacePainter {
  public:
-  explicit SurfacePainter(Device& device) : device_(device) {}
+  explicit SurfacePainter(GpuDevice& device) : device_(device) {}
 
   /// Everything drawn until the next call is seen by `view`.
   void Begin(const View& view);
@@ -21,7 +21,7 @@ class SurfacePainter {
   void ApplyMaterial(Program& program, const Material& material, unsigned features);
   void Submit(Program& program, const DrawItem& item);
 
-  Device& device_;
+  GpuDevice& device_;
   const View* view_ = nullptr;
   GlObject viewBlock_{GlObject::Kind::kBuffer};
   std::unordered_map<unsigned, std::unique_ptr<Program>> programs_;
