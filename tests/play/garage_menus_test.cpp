@@ -148,7 +148,8 @@ TEST_F(GarageMenusTest, TheTutorialsHintsLieOnTheButtonsThatLeadToTheGift) {
 
 TEST_F(GarageMenusTest, HelpLeadsToTheBosssMessageAndTheMapToTheWorld) {
   Enter();
-  for (const char* control : {"QuestionMarkButton", "newCareerButton", "CloseCareerCreatedParent"}) {
+  for (const char* control :
+       {"QuestionMarkButton", "newCareerButton", "CloseCareerCreatedParent"}) {
     Use(control);
   }
   EXPECT_TRUE(Label("messageLabel").starts_with("  This is your test car"));

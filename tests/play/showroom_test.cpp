@@ -23,7 +23,8 @@ TEST_F(ShowroomTest, TheArrowsWalkTheLineUpAndEachCarWearsItsOwnLook) {
   EXPECT_FALSE(CanTap("leftArrow"));
 
   Tap("rightArrow");
-  for (const char* control : {"Drive", "SelectCarButton", "TimerMode", "OpenVisual", "OpenUpgrade"}) {
+  for (const char* control :
+       {"Drive", "SelectCarButton", "TimerMode", "OpenVisual", "OpenUpgrade"}) {
     EXPECT_FALSE(CanTap(control)) << control << " while it slides away from a locked car";
   }
   Wait(0.5f);

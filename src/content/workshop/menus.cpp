@@ -99,7 +99,7 @@ void BuildMainMenu(MainGarageManager& mgm, ui::Node parent) {
     ui::Action action;
   } tiles[] = {
       {"OpenPaint", "PAINT", "spray", Operation(mgm.paint, &Paint::OpenPaint)},
-      {"OpenMetal", "METAL", "creation", Operation(mgm.paint, &Paint::OpenMetal)},
+      {"OpenMetal", "METAL", "auto-fix", Operation(mgm.paint, &Paint::OpenMetal)},
       {"OpenVinyls", "VINYLS", "texture", Operation(mgm.styling, &Styling::OpenVinyls)},
       {"OpenRims", "RIMS", "camera-iris", Operation(mgm.wheels, &Wheels::OpenRims)},
       {"OpenTuningStance", "STANCE", "arrow-compress",

@@ -19,7 +19,8 @@ void main() { gl_Position = uToClip * aPosition; }
 
 }  // namespace
 
-ShadowPass::ShadowPass(GpuDevice& device) : device_(device), program_("", kVertex, "void main() {}") {}
+ShadowPass::ShadowPass(GpuDevice& device)
+    : device_(device), program_("", kVertex, "void main() {}") {}
 
 void ShadowPass::Place(View& view, int texels) {
   view.shadowMetres = view.environment.shadowDistance / (0.5f + kAheadShare);
