@@ -27,6 +27,8 @@ constexpr Vec3 kRatioOffset{0, -0.3f, 3.3f};
 constexpr Vec3 kAnimOffset{0, 0.1f, -5.2f};
 constexpr Vec3 kCameraOffset{0, 0, -4};
 constexpr float kFieldOfView = 42;
+/// Width over height below which the view widens, to keep the car between the side panels.
+constexpr float kRoomyAspect = 1.7f;
 
 void BuildCameraRig(GarageCamera& rig) {
   GameObject& center = GameObject::Create("CameraCenter");
@@ -43,7 +45,8 @@ void BuildCameraRig(GarageCamera& rig) {
   rig.myCamera = eye.transform();
   rig.cameraRotateAround = orbit.Add<garage::CameraRotateAroundObject>();
   rig.mainCamera = eye.Add<Camera>();
-  rig.mainCamera->fieldOfView = kFieldOfView;
+  rig.mainCamera->fieldOfView =
+      kFieldOfView * std::max(kRoomyAspect / rig.mainCamera->Aspect(), 1.0f);
   rig.mainCamera->farClip = 120;
   eye.Add<AmbientOcclusionEffect>();
   eye.Add<AudioListener>();

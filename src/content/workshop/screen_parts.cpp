@@ -8,14 +8,18 @@ constexpr float kRowBottom = 44;  ///< Clear of the banner.
 class ShowHook : public Component {
  public:
   std::function<void()> refresh;
+  std::function<void()> undo;
 
   void OnEnable() override { refresh(); }
+  void OnDisable() override { undo(); }
 };
 
 }  // namespace
 
-void WhenShown(ui::Node node, std::function<void()> refresh) {
-  node->Add<ShowHook>().refresh = std::move(refresh);
+void WhenShown(ui::Node node, std::function<void()> refresh, std::function<void()> undo) {
+  auto& hook = node->Add<ShowHook>();
+  hook.refresh = std::move(refresh);
+  hook.undo = std::move(undo);
 }
 
 void PaintedWhenShown(Image& image, std::function<TexturePtr()> picture) {
@@ -46,6 +50,8 @@ Image& SidePanel(ui::Node parent, std::string name, std::string heading, Vec2 co
   const float x = corner == ui::kTopLeft ? ui::kMargin : -ui::kMargin;
   Image& panel =
       ui::Panel(parent, std::move(name), ui::At(corner, {x, -kSideTop}, {kSidePanelWidth, height}));
+  // Nearly solid, since the room's signs lie behind it.
+  panel.sprite = panel.sprite.Graded(ui::kPanel.WithAlpha(0.98f), ui::kNight.WithAlpha(0.96f));
   panel.blocksTouches = true;  // A near miss must not swing the camera.
   panel.SetActive(false);
   ui::Label(panel, "heading", std::move(heading), ui::TopRow(14, 52, 42), ui::kCaption.Left());

@@ -19,8 +19,9 @@ ui::Action Operation(Concern& concern, Method method) {
   return [&concern, method] { std::invoke(method, concern); };
 }
 
-/// Calls `refresh` each time `node` is shown.
-void WhenShown(ui::Node node, std::function<void()> refresh);
+/// Calls `refresh` each time `node` is shown, and `undo` each time it is hidden.
+void WhenShown(
+    ui::Node node, std::function<void()> refresh, std::function<void()> undo = [] {});
 /// Gives the image its picture only once it is shown, which keeps the garage quick to load.
 void PaintedWhenShown(Image& image, std::function<TexturePtr()> picture);
 
@@ -37,5 +38,6 @@ void BuildMenus(MainGarageManager& mgm, ui::Node parent);
 void BuildColorPanels(MainGarageManager& mgm, ui::Node parent);
 void BuildOptionLists(MainGarageManager& mgm, ui::Node parent);
 void BuildWheelPanels(MainGarageManager& mgm, ui::Node parent);
+void BuildRoofCrane(MainGarageManager& mgm);
 
 }  // namespace content::workshop

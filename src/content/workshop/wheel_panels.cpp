@@ -19,7 +19,7 @@ void BuildSizePanel(Wheels& wheels, ui::Node parent) {
   ctrl.rec = rec;
   wheels.rimSizeParentCtrl = ctrl;
 
-  ctrl.rimSizeSlider = ui::TrackSlider(panel, "rimSizeSlider", ui::BottomRow(48, 64, 30));
+  ctrl.rimSizeSlider = ui::TrackSlider(panel, "rimSizeSlider", ui::BottomRow(48, 64, 38));
   const auto choose = [&wheels, &ctrl] {
     ctrl.PointUpSlider();
     wheels.SetRimSizeShow();
@@ -34,7 +34,7 @@ void BuildSizePanel(Wheels& wheels, ui::Node parent) {
   for (int step = 0; step <= garage::kLastRimSizeLevel; ++step) {
     const Vec2 anchor(static_cast<float>(step) / garage::kLastRimSizeLevel, 0);
     ui::Label(track, "inches", fmt::format("{}\"", kSmallestRimInches + step),
-              ui::Around(anchor, {0, -36}, {48, 30}), ui::kSmall.Sized(24));
+              ui::Around(anchor, {0, -36}, {48, 30}), ui::kSmall.Sized(22));
   }
 
   ui::TextButton(panel, "UpdateTireSizeButton", "STOCK", "replay",

@@ -32,7 +32,6 @@ void BuildInstallPanel(Customization& shop, ui::Node parent) {
   shop.installedTxt =
       ui::Label(installed, "installedTxt", "INSTALLED", ui::At(ui::kMidRight, {-56, 0}, {400, 70}),
                 ui::kHeading.Right().Sized(48).Colored(ui::kCash));
-  shop.installedTxt->icon = "check-circle";
   shop.installedSprite = installed.gameObject();
 
   shop.customizationAdsParent =
@@ -68,6 +67,7 @@ void BuildWorkshopScreens(garage::MainGarageManager& mgm, ui::Node parent) {
   BuildOptionLists(mgm, visual);
   BuildWheelPanels(mgm, visual);
   BuildInstallPanel(mgm.customization, visual);
+  BuildRoofCrane(mgm);
 
   mgm.customization.visualPaintClip = Clip(clips::kVisualPaint);
   mgm.customization.installPartClips = Clips(clips::kInstallParts);

@@ -26,7 +26,7 @@ void Menus::BackButton() {
   }
   if (currentMenu == menu::kUpgrade) {
     mgm.upgrades.Leave();
-  } else if (currentMenu == menu::kVisual && currentCustomizationMenu == "Main") {
+  } else if (currentMenu == menu::kVisual && currentCustomizationMenu == submenu::kMain) {
     LeaveVisual();
   } else if (currentMenu == menu::kVisual) {
     mgm.customization.StepBack();
@@ -102,7 +102,7 @@ void Menus::OpenVisual() {
   ShowInterstial(PositionAds::menu_openVisual, [this] {
     LeaveShowroom(menu::kVisual, "CUSTOMIZE");
     performanceDashboardParent->Close();
-    currentCustomizationMenu = "Main";
+    currentCustomizationMenu = submenu::kMain;
     mgm.camera.RaiseCenter(GarageCamera::kWorkshopHeight);
     FadeIn(visualParent);
     mgm.customization.visualMainButton.Open();

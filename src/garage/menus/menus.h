@@ -20,6 +20,21 @@ inline constexpr char kUpgrade[] = "Upgrade";
 inline constexpr char kLookCar[] = "LookCar";
 }  // namespace menu
 
+/// The values of `currentCustomizationMenu`.
+namespace submenu {
+inline constexpr char kMain[] = "Main";
+inline constexpr char kPaintMain[] = "PaintMain";
+inline constexpr char kVinylsMain[] = "VinylsMain";
+inline constexpr char kMetalMain[] = "MetalMain";
+inline constexpr char kPaint[] = "Paint";
+inline constexpr char kVinyls[] = "Vinyls";
+inline constexpr char kMetal[] = "Metal";
+inline constexpr char kLeds[] = "Leds";
+inline constexpr char kWindowTint[] = "WindowTint";
+inline constexpr char kRims[] = "Rims";
+inline constexpr char kTuningStance[] = "TuningStance";
+}  // namespace submenu
+
 class Menus : public GarageConcern {
  public:
   using GarageConcern::GarageConcern;

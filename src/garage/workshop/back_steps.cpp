@@ -5,7 +5,6 @@ namespace garage {
 namespace {
 
 constexpr float kReturnSeconds = 2;
-constexpr float kCenterHeight = 1;  ///< Metres.
 
 }  // namespace
 
@@ -27,9 +26,9 @@ void Customization::StepBack() {
     const char* menu;
     const char* screen;
     const ButtonMenu& buttons;
-  } families[] = {{"PaintMain", "Paint", paint.paintButtons},
-                  {"VinylsMain", "Vinyls", styling.vinylButtons},
-                  {"MetalMain", "Metal", paint.metalButtons}};
+  } families[] = {{submenu::kPaintMain, submenu::kPaint, paint.paintButtons},
+                  {submenu::kVinylsMain, submenu::kVinyls, styling.vinylButtons},
+                  {submenu::kMetalMain, submenu::kMetal, paint.metalButtons}};
 
   // No screen shares a panel with the menu above it, so all of them can go at any step.
   Hide(installedSprite, installButton, customizationCostParent, colorSetterParent,
@@ -49,33 +48,33 @@ void Customization::StepBack() {
       family.buttons.Close();
     }
   }
-  if (state == "Leds") {
+  if (state == submenu::kLeds) {
     styling.RestoreLeds();
     ReturnCamera();
-  } else if (state == "WindowTint") {
+  } else if (state == submenu::kWindowTint) {
     TheManager.SetPartColors();
     ReturnCamera();
-  } else if (state == "Rims") {
+  } else if (state == submenu::kRims) {
     mgm.wheels.RestoreWheels();
     ReturnCameraFromWheels();
-  } else if (state == "TuningStance") {
+  } else if (state == submenu::kTuningStance) {
     mgm.wheels.RestoreStance();
     ReturnCameraFromWheels();
   }
   visualMainButton.Open();
-  state = "Main";
+  state = submenu::kMain;
 }
 
 void Customization::ReturnCamera() {
   GarageCamera& camera = mgm.camera;
   Tweens::MoveToLocal(*camera.myCamera, {0, 0, camera.cameraStartZ}, kReturnSeconds)
       .SetEase(Ease::kOutCubic);
-  camera.RaiseCenter(kCenterHeight, Ease::kOutCubic);
+  camera.RaiseCenter(GarageCamera::kWorkshopHeight, Ease::kOutCubic);
 }
 
 void Customization::ReturnCameraFromWheels() {
-  mgm.camera.RaiseCenter(kCenterHeight);
-  MoveCamera({kWholeCarView.yaw, kWholeCarView.pitch, {0, 0, mgm.camera.cameraStartZ}});
+  mgm.camera.RaiseCenter(GarageCamera::kWorkshopHeight);
+  mgm.camera.ViewWholeCar();
 }
 
 }  // namespace garage

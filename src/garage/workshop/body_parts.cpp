@@ -7,8 +7,8 @@ namespace garage {
 void BodyParts::OpenParts() {
   ShowInterstial(PositionAds::menu_openVisual, [this] {
     mgm.menus.LeaveShowroom(menu::kParts, "PARTS");
-    mgm.menus.currentCustomizationMenu = "Main";
-    mgm.camera.RaiseCenter(1);
+    mgm.menus.currentCustomizationMenu = submenu::kMain;
+    mgm.camera.RaiseCenter(GarageCamera::kWorkshopHeight);
     FadeIn(partsParent);
     mgm.customization.installTextLabel->text = "INSTALL";
   });

@@ -15,7 +15,7 @@ void ButtonMenu::Close() const {
 }
 
 void Customization::ColorEdited() {
-  if (mgm.menus.currentCustomizationMenu == "Vinyls") {
+  if (mgm.menus.currentCustomizationMenu == submenu::kVinyls) {
     // Until now the car may have worn a vinyl of another family, which is not the one on sale.
     mgm.styling.LaySelectedVinyl();
   }
@@ -80,7 +80,7 @@ void Customization::MoveCamera(const PartView& view) {
 void Customization::OpenMenu(const ButtonMenu& buttons, const char* state) {
   ShowInterstial(PositionAds::menu_openVisual, [&] {
     mgm.showroom.SetActiveAllButtons(false);
-    mgm.menus.currentTuningType = "Visual";
+    mgm.menus.currentTuningType = menu::kVisual;
     MoveCamera(kWholeCarView);
     buttons.Open();
     visualMainButton.Close();

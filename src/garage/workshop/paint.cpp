@@ -76,11 +76,11 @@ const PaintedPart& RowOf(Part part) {
 }  // namespace
 
 void Paint::OpenPaint() {
-  mgm.customization.OpenMenu(paintButtons, "PaintMain");
+  mgm.customization.OpenMenu(paintButtons, submenu::kPaintMain);
 }
 
 void Paint::OpenMetal() {
-  mgm.customization.OpenMenu(metalButtons, "MetalMain");
+  mgm.customization.OpenMenu(metalButtons, submenu::kMetalMain);
 }
 
 int Paint::PaintPrice(Part part) {
@@ -114,7 +114,7 @@ void Paint::OpenPaintScreen(Part part) {
                     (TheManager.*row.material)->color);
     Show(softnessPercentage);
     softnessPercentage->UpdateLabel();
-    mgm.menus.currentCustomizationMenu = "Paint";
+    mgm.menus.currentCustomizationMenu = submenu::kPaint;
     shop.SetPrice(PaintPrice(part));
     shop.Offer(fmt::format("{} PAINT", row.name), "PAINT", [this, part] { Save(part); });
   });
@@ -132,7 +132,7 @@ void Paint::OpenMetalScreen(Part part) {
     shop.tuningColorSetter->metallic = Prefs::GetFloat(CarKey(row.metallicKey));
     currentMetalPrice = row.metal.price;
     Show(metalSelectorParent);
-    mgm.menus.currentCustomizationMenu = "Metal";
+    mgm.menus.currentCustomizationMenu = submenu::kMetal;
     shop.Offer(fmt::format("{} METAL", row.name), "PLATE", [this, part] { Save(part); });
     shop.installedTxt->text = "PAINTED";
   });

@@ -41,7 +41,7 @@ void Selector::Select(int index) {
 }
 
 bool Selector::StepsParts() const {
-  return mgm.menus.currentTuningType == "Parts";
+  return mgm.menus.currentTuningType == menu::kParts;
 }
 
 int Selector::Count() const {

@@ -23,7 +23,7 @@ constexpr float kShadowOpacity = 0.5f;
 }  // namespace
 
 void Styling::OpenVinyls() {
-  mgm.customization.OpenMenu(vinylButtons, "VinylsMain");
+  mgm.customization.OpenMenu(vinylButtons, submenu::kVinylsMain);
 }
 
 void Styling::OpenFamily(VinylFamily& family) {
@@ -33,7 +33,7 @@ void Styling::OpenFamily(VinylFamily& family) {
     mgm.showroom.SetActiveAllButtons(false);
     vinylButtons.Close();
     family.list->Open();
-    mgm.menus.currentCustomizationMenu = "Vinyls";
+    mgm.menus.currentCustomizationMenu = submenu::kVinyls;
     shop.MoveCamera(kVinylView);
     if (family.textures.empty()) {
       family.textures = Resources::LoadAll<Texture>("Vinyls/" + type + "/");
@@ -78,7 +78,7 @@ void Styling::LaySelectedVinyl() const {
 void Styling::OpenLeds() {
   ShowInterstial(PositionAds::menu_openVisual, [this] {
     Customization& shop = mgm.customization;
-    Enter("Leds", kLedView);
+    Enter(submenu::kLeds, kLedView);
     shop.tuningColorSetter->materialToSet = TheManager.carLedMat;
     shop.ShowPicker(painting::kCarLed, TheManager.carLedMat->color);
 
@@ -95,7 +95,7 @@ void Styling::OpenLeds() {
       shop.PlayInstallSound();
     });
     if (Prefs::GetInt(CarKey(kCarLedEnabled)) != 1) {
-      shop.installedTxt->text = "PREVIEW";
+      shop.installedTxt->text = "PICK A COLOR";
     }
   });
 }
@@ -109,7 +109,7 @@ void Styling::RestoreLeds() {
 void Styling::OpenWindowTint() {
   ShowInterstial(PositionAds::menu_openVisual, [this] {
     Customization& shop = mgm.customization;
-    Enter("WindowTint", kTintView);
+    Enter(submenu::kWindowTint, kTintView);
     transparencyPercentage->slider->SetFillAmount(GetColor(CarKey(kCurrentWindowColor)).a *
                                                   SliderPercentage::kTintPerAlpha);
     shop.ShowPicker(painting::kWindows, TheManager.windowMat->color);
@@ -125,7 +125,7 @@ void Styling::OpenWindowTint() {
 
 void Styling::Enter(const char* state, const PartView& view) {
   mgm.showroom.SetActiveAllButtons(false);
-  mgm.menus.currentTuningType = "Visual";
+  mgm.menus.currentTuningType = menu::kVisual;
   mgm.customization.visualMainButton.Close();
   mgm.menus.currentCustomizationMenu = state;
   mgm.customization.MoveCamera(view);

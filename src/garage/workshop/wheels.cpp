@@ -33,8 +33,8 @@ void Wheels::OpenRims() {
     Customization& shop = mgm.customization;
     const StockCarProperties& scp = *mgm.scp;
     mgm.showroom.SetActiveAllButtons(false);
-    mgm.menus.currentTuningType = "Parts";
-    mgm.menus.currentCustomizationMenu = "Rims";
+    mgm.menus.currentTuningType = menu::kParts;
+    mgm.menus.currentCustomizationMenu = submenu::kRims;
     TheManager.currentTireSizeID =
         Prefs::GetString(CarKey(kCurrentTireSizeID), scp.stockTireSizeID);
     scrollRimsCtrl->Open();
@@ -146,8 +146,8 @@ void Wheels::RestoreWheels() {
 void Wheels::OpenTuningStance() {
   ShowInterstial(PositionAds::menu_openVisual, [this] {
     Customization& shop = mgm.customization;
-    mgm.menus.currentTuningType = "Parts";
-    mgm.menus.currentCustomizationMenu = "TuningStance";
+    mgm.menus.currentTuningType = menu::kParts;
+    mgm.menus.currentCustomizationMenu = submenu::kTuningStance;
     shop.MoveCamera(kWholeCarView);
     TheManager.vantor_controller->steerInput = 0;
     TheManager.stockFrontPositionX = mgm.scp->stockFrontPositionX;
