@@ -207,6 +207,8 @@ TEST_F(WorkshopTest, AWatchedAdInstallsWithoutCashAndAMissingOneDoesNot) {
     Wait(1);
     EXPECT_EQ(Prefs::GetInt(garage::CarKey(car_keys::kCarLedEnabled)), offline ? 0 : 1);
     EXPECT_EQ(CanTap("OpenLeds"), !offline);
+    // Thinned only while the screen is open: every car shares it.
+    EXPECT_EQ(Resources::Load<Material>("CarMaterials/shadow")->opacity, offline ? 0.5f : 1);
     EXPECT_EQ(Look(), previewed);
     EXPECT_EQ(TheManager.cash, 5);
   }
@@ -250,6 +252,14 @@ TEST_F(WorkshopTest, TheListsOpenOnWhatIsInstalledAndTheArrowsStayInsideThem) {
   Go({"BackButton", "OpenColorfulVinyls", "BackButton"});
   Wait(1);
   EXPECT_TRUE(CanTap("OpenColorfulVinyls"));
+
+  // Bare paint stops being marked as installed once another family's vinyl is.
+  const Ref<GameObject> barePaintsPrice = mgm.styling.plainVinyls.list->items[0]->lockObj;
+  EXPECT_FALSE(IsShown(barePaintsPrice));
+  Go({"OpenColorfulVinyls", "selectorUpArrow"});
+  Pay();
+  Go({"OpenPlainVinyls"});
+  EXPECT_TRUE(IsShown(barePaintsPrice));
 }
 
 TEST_F(WorkshopTest, UpgradesCostMoreEachLevelAndStopAtTheMaximum) {

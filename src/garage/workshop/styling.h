@@ -29,6 +29,9 @@ class Styling : public GarageConcern {
   void OpenPlainVinyls() { OpenFamily(plainVinyls); }
   void OpenColorfulVinyls() { OpenFamily(colorfulVinyls); }
   void OpenCamouflageVinyls() { OpenFamily(camouflageVinyls); }
+  void SelectPlain(int index) { SelectVinyl(index); }
+  void SelectColorful(int index) { SelectVinyl(index); }
+  void SelectCamouflage(int index) { SelectVinyl(index); }
   /// Of the open family.
   void SelectVinyl(int index);
   /// Previews the selected vinyl, in white.
