@@ -58,7 +58,7 @@ void DriveControls::SetHeadLights(bool on) {
 void DriveControls::AbsButton() {
   ShowInterstial(PositionAds::gameplay_main_button, [this] {
     Car().ABS = !Car().ABS;
-    Indicate(Car().ABS, absOnObject, absOffObject);
+    ShowAids();
   });
 }
 
@@ -66,7 +66,7 @@ void DriveControls::EspButton() {
   ShowInterstial(PositionAds::gameplay_main_button, [this] {
     Car().ESP = !Car().ESP;
     Car().TCS = !Car().TCS;
-    Indicate(Car().ESP, espOnObject, espOffObject);
+    ShowAids();
   });
 }
 
@@ -75,8 +75,14 @@ void DriveControls::DriftGripButton() {
     TheManager.driftExtremeMode = !TheManager.driftExtremeMode;
     TheManager.driftMode = !TheManager.driftMode;
     Car().SetWheelBehaviour();
-    Indicate(TheManager.driftExtremeMode, driftOnObject, gripOnObject);
+    ShowAids();
   });
+}
+
+void DriveControls::ShowAids() {
+  Indicate(Car().ABS, absOnObject, absOffObject);
+  Indicate(Car().ESP, espOnObject, espOffObject);
+  Indicate(TheManager.driftExtremeMode, driftOnObject, gripOnObject);
 }
 
 void DriveControls::GearUp() {

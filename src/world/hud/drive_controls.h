@@ -52,6 +52,8 @@ class DriveControls : public MenuConcern {
   void AbsButton();
   void EspButton();
   void DriftGripButton();
+  /// Sets the indicators of those three.
+  void ShowAids();
   void GearUp();
   void GearDown();
 
