@@ -57,9 +57,9 @@ void BuildNitro(world::MenuController& mc, Node group) {
   RectTransform& pivot = Group(parent, "nosPivot");
   mc.hud.nosParent = parent.gameObject();
   mc.controls.nosPivot = pivot;
-  Image& face = Picture(
-      pivot, "NOSButton", Inside(),
-      Sprite::Circle().Colored(kNight.WithAlpha(0.72f)).WithIcon("fire", kDiamond, 0.52f));
+  Image& face =
+      Picture(pivot, "NOSButton", Inside(),
+              Sprite::Circle().Colored(kNight.WithAlpha(0.72f)).WithIcon("fire", kDiamond, 0.52f));
   auto& button = face.gameObject().Add<world::NOSButton>();
   button.pressedScale = 0.92f;
   button.BindKeys({"LeftShift"});
@@ -110,7 +110,8 @@ void BuildWheel(DriveControls& controls, Node group) {
 }
 
 void BuildTilt(DriveControls& controls, Node group) {
-  RectTransform& hint = Group(group, "controllerAccelerometer", At(kBottomLeft, {40, 48}, {190, 130}));
+  RectTransform& hint =
+      Group(group, "controllerAccelerometer", At(kBottomLeft, {40, 48}, {190, 130}));
   controls.controllerAccelerometer = hint.gameObject();
   hint.gameObject().Add<world::AccelerometerInputSetter>();
   Alpha(hint).alpha = 0.6f;

@@ -48,8 +48,9 @@ void BuildInvitation(Node canvas) {
   Label(plate, "invitation", "I'VE GOT A JOB FOR YOU!", At(kTopLeft, {196, -16}, {340, 54}),
         kCaption.Sized(34).Left());
   mess.imageSlider = Bar(plate, "imageSlider", At(kTopLeft, {196, -74}, {336, 12}));
-  TextButton(plate, "MoreDetails", "SHOW ME", "flag-checkered", At(kBottomLeft, {190, 24}, {250, 72}),
-             Style::kPrimary, Call(mess, &UIBossMess::MoreDetails));
+  TextButton(plate, "MoreDetails", "SHOW ME", "flag-checkered",
+             At(kBottomLeft, {190, 24}, {250, 72}), Style::kPrimary,
+             Call(mess, &UIBossMess::MoreDetails));
   IconButton(plate, "ClosePopUpAuto", "close", At(kBottomLeft, {442, 24}, {88, 72}),
              Style::kSecondary, Call(mess, &UIBossMess::ClosePopUpAuto));
 }

@@ -57,7 +57,8 @@ void BuildMusic(MenuController& mc, Node page) {
   }
   Image& card = Card(page, "music", At(kTop, {0, -384}, {2 * kColumn + kCardWidth, 120}));
   Icon(card, "music-note", At(kMidLeft, {40, 0}, Vec2(64)), kAccentLight);
-  music.txtNameSound = Label(card, "txtNameSound", "", Inside(120, 0, 300, 0), kHeading.Left().Sized(46));
+  music.txtNameSound =
+      Label(card, "txtNameSound", "", Inside(120, 0, 300, 0), kHeading.Left().Sized(46));
   IconButton(card, "NextSound", "skip-next", At(kMidRight, {-36, 0}, {110, 84}), Style::kSecondary,
              Call(music, &MusicIngameCtrl::NextSound));
   music.imageMute = IconButton(card, "Mute", "volume-high", At(kMidRight, {-152, 0}, {110, 84}),
@@ -128,10 +129,12 @@ void BuildSwitches(MenuController& mc, Node page) {
   Label(page, "caption", "UNITS", At(kTop, {320, -376}, {528, 44}), kCaption.Sized(32).Left());
   DriveControls& controls = mc.controls;
   controls.sprBtnPause = {Face(Style::kPrimary), Face(Style::kSecondary)};
-  controls.arrowsActivateButton = choice("ActivateArrowsController", "ARROWS", "swap-horizontal",
-                                         -500, On(controls, &DriveControls::ActivateArrowsController));
-  controls.steeringactivateButton = choice("ActivateSteeringController", "WHEEL", "steering", -312,
-                                           On(controls, &DriveControls::ActivateSteeringController));
+  controls.arrowsActivateButton =
+      choice("ActivateArrowsController", "ARROWS", "swap-horizontal", -500,
+             On(controls, &DriveControls::ActivateArrowsController));
+  controls.steeringactivateButton =
+      choice("ActivateSteeringController", "WHEEL", "steering", -312,
+             On(controls, &DriveControls::ActivateSteeringController));
   controls.tiltActivateButton = choice("ActivateTiltController", "TILT", "screen-rotation", -124,
                                        On(controls, &DriveControls::ActivateTiltController));
   mc.hud.kmButton = choice("UseKM", "KM", "ruler", 140, On(mc.hud, &world::Hud::UseKM));
@@ -199,8 +202,9 @@ void BuildPauseScreen(MenuController& mc, Node canvas) {
   RectTransform& window = Group(panel, "window");
   pause.anim = OpenClose(window, Entrance::kFade, Call(pause, &PauseParentCtrl::DeactiveAnim));
 
-  const TabLooks general = Tab(window, "General", "GENERAL", "car", At(kTop, {-200, -36}, {400, 88}),
-                               Call(pause, &PauseParentCtrl::General));
+  const TabLooks general =
+      Tab(window, "General", "GENERAL", "car", At(kTop, {-200, -36}, {400, 88}),
+          Call(pause, &PauseParentCtrl::General));
   pause.generalButtonOn = general.on.gameObject();
   pause.generalButtonOff = general.off.gameObject();
   const TabLooks setting =

@@ -8,7 +8,7 @@ namespace {
 using namespace ui;
 
 constexpr float kDialSize = 270;
-constexpr float kSweep = 240;     // Degrees, evenly about the top.
+constexpr float kSweep = 240;      // Degrees, evenly about the top.
 constexpr float kFullScale = 320;  // km/h.
 constexpr int kTicks = 16;
 constexpr int kFirstRedTick = 14;
@@ -58,8 +58,8 @@ void BuildSpeedometer(world::MenuController& mc, Node group) {
                             .Outlined(kHairline, 2));
   Dial& dial = face.gameObject().Add<Dial>();
   Arc(face, "track", 9, Sprite::Ring(14).Colored(kHairline));
-  dial.speedArc = Arc(face, "speedArc", 9,
-                      Sprite::Ring(14).Graded(kGold, kAccent, Sprite::Gradient::kAcross));
+  dial.speedArc =
+      Arc(face, "speedArc", 9, Sprite::Ring(14).Graded(kGold, kAccent, Sprite::Gradient::kAcross));
   dial.revArc = Arc(face, "revArc", 48, Sprite::Ring(4).Colored(kDiamond));
   for (int tick = 0; tick <= kTicks; ++tick) {
     const Vec2 size = tick % 2 == 0 ? Vec2(4, 15) : Vec2(2, 9);

@@ -12,7 +12,7 @@ namespace {
 
 using namespace ui;
 
-constexpr float kMapReach = 140;            // Metres from the car to the minimap's rim.
+constexpr float kMapReach = 140;              // Metres from the car to the minimap's rim.
 constexpr Vec3 kMirrorPlace{0, 0.9f, -2.7f};  // On the car.
 constexpr float kCinematicShotSeconds = 5;
 
@@ -38,7 +38,8 @@ class ViewDirector : public Component {
     mapTarget->SetPose(Flat(car.Position()), Euler(0, YawOf(car.Forward()), 0));
 
     world::Cameras& cameras = mc->cameras;
-    const bool aboard = cameras.currentCameraMode == "Hood" || cameras.currentCameraMode == "Inside";
+    const bool aboard =
+        cameras.currentCameraMode == "Hood" || cameras.currentCameraMode == "Inside";
     SetShown(mirror, aboard);
     SetShown(mirrorCam, aboard);
 

@@ -1,5 +1,6 @@
 #include "content/rewards/reward_screens.h"
 
+#include "content/drive/layers.h"
 #include "content/shapes/mesh_builder.h"
 #include "content/shapes/palette.h"
 #include "platform/render/camera.h"
@@ -17,7 +18,6 @@ namespace {
 using namespace ui;
 
 constexpr int kRewardOrder = 40;
-constexpr int kPreviewLayer = 21;
 constexpr int kPreviewPixels = 640;
 constexpr Vec3 kRigPlace{0, 1500, 0};  // Far above anything that can be hit.
 constexpr float kTurnRate = 40;        // Degrees a second.
