@@ -117,7 +117,8 @@ float Shape(Vec2 point) {
   // The bay opens southwards from the quay, between the two ridges.
   const float quay = kCityGround.Min().y;
   const float bay = Ramp(quay + kLandCell, quay, point.y) * Ramp(420, 388, std::abs(point.x));
-  return Lerp(Swell(point) + wild, kSeaBed, bay);
+  const float shore = Ramp(quay - 20, kLand.Min().y, point.y);
+  return Lerp(Swell(point) + wild, kSeaBed, std::max(bay, shore));
 }
 
 std::vector<float> SampleHeights() {

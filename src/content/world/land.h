@@ -11,6 +11,8 @@ inline constexpr Area kLand{{0, -40}, {2880, 1200}};
 /// Metres that the bare land lies below `GroundHeight`, so that it never shows through a road.
 inline constexpr float kLandSink = 0.12f;
 inline constexpr float kSeaLevel = -2.2f;
+/// Metres to either side of the road for which a ridge is open at its gate.
+inline constexpr float kPassHalfWidth = 11;
 
 /// The long, gentle rise and fall that the trails follow; 0 outside the hills.
 float Swell(Vec2 point);

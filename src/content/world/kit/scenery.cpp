@@ -1,0 +1,123 @@
+#include "content/world/kit/scenery.h"
+
+#include "platform/physics/collider.h"
+#include "platform/render/mesh_renderer.h"
+#include "platform/ui/world_text.h"
+
+namespace content::map {
+namespace {
+
+// Metres from the camera.
+constexpr float kDetailDistance = 190;
+constexpr float kMarkingDistance = 240;
+constexpr float kAnyDistance = 1000;
+
+void AddMaterial(std::string_view path, Shading shading, int decalOrder = 0) {
+  Resources::AddAsset(path, [shading, decalOrder] {
+    MaterialPtr material = MakeMaterial(shading);
+    material->decalOrder = decalOrder;
+    material->doubleSided = shading == Shading::kAdditive;
+    return material;
+  });
+}
+
+}  // namespace
+
+void RegisterMapMaterials() {
+  AddMaterial(kPlainMaterial, Shading::kLit);
+  AddMaterial(kBuildingMaterial, Shading::kLit);
+  AddMaterial(kBrightMaterial, Shading::kUnlit);
+  AddMaterial(kMarkingMaterial, Shading::kLit, 1);
+  AddMaterial(kGlowMaterial, Shading::kAdditive, 2);
+}
+
+Scenery::Placement::Placement(Scenery& scenery, const Site& site)
+    : scenery_(scenery), outer_(scenery.site_) {
+  scenery.MoveTo({scenery.ToWorld(site.position), outer_.yaw + site.yaw});
+}
+
+Scenery::Scenery(GameObject& parent, std::uint64_t seed)
+    : rng(seed), parent_(parent), obstacles_(parent.AddChild("Obstacles")) {
+  bulk.Faceted();
+  detail.Faceted();
+}
+
+void Scenery::MoveTo(const Site& site) {
+  site_ = site;
+  const Mat4 matrix =
+      glm::translate(Mat4(1), site.position) * glm::mat4_cast(site.GetPose().rotation);
+  for (MeshBuilder* builder :
+       {&ground, &markings, &bulk, &detail, &facades, &lamps, &glow, &surface}) {
+    builder->SetTransform(matrix);
+  }
+}
+
+GameObject& Scenery::Object(const std::string& name, Vec3 position, float yaw) {
+  return parent_.AddChild(name, ToWorld(position), Euler(0, site_.yaw + yaw, 0));
+}
+
+void Scenery::Obstacle(Vec3 base, Vec3 size) {
+  const Vec3 center = ToWorld(base + Vec3(0, size.y / 2, 0));
+  if (std::fmod(site_.yaw, 90.0f) == 0) {
+    obstacles_.Add<BoxCollider>(glm::abs(site_.GetPose().rotation * size), center);
+  } else {
+    obstacles_.AddChild("Turned", center, site_.GetPose().rotation).Add<BoxCollider>(size);
+  }
+}
+
+void Scenery::SolidBlock(Vec3 base, Vec3 size, Color color) {
+  bulk.SetColor(color).Block(base, size);
+  Obstacle(base, size);
+}
+
+void Scenery::Lettering(Vec3 center, const std::string& text, float size, Color color, Font font) {
+  WorldText& lettering = Object("Lettering", center).Add<WorldText>();
+  lettering.font = font;
+  lettering.size = size;
+  lettering.color = color;
+  lettering.SetText(text);
+}
+
+void Scenery::Finish() {
+  struct Layer {
+    const char* name;
+    MeshBuilder& builder;
+    std::string_view material;
+    bool castShadows;
+    float maxDistance;
+  };
+  const Layer layers[] = {
+      {"Ground", ground, kPlainMaterial, false, kAnyDistance},
+      {"Markings", markings, kMarkingMaterial, false, kMarkingDistance},
+      {"Bulk", bulk, kPlainMaterial, true, kAnyDistance},
+      {"Detail", detail, kPlainMaterial, true, kDetailDistance},
+      {"Facades", facades, kBuildingMaterial, true, kAnyDistance},
+      {kLampsName, lamps, kPlainMaterial, false, kAnyDistance},
+      {"Glow", glow, kGlowMaterial, false, kDetailDistance},
+  };
+  for (const Layer& layer : layers) {
+    if (layer.builder.Empty()) {
+      continue;
+    }
+    GameObject& object = parent_.AddChild(layer.name);
+    MeshRenderer& renderer =
+        object.Add<MeshRenderer>(layer.builder.Build(), Resources::Load<Material>(layer.material));
+    renderer.castShadows = layer.castShadows;
+    renderer.maxDistance = layer.maxDistance;
+    if (&layer.builder == &glow) {
+      object.tag = "no";
+    }
+  }
+  if (!surface.Empty()) {
+    parent_.AddChild("Surface").Add<MeshCollider>(surface.Build());
+  }
+}
+
+GameObject& AddZone(GameObject& parent, const char* tag, Vec3 center, Vec3 size) {
+  GameObject& zone = parent.AddChild(tag, center);
+  zone.tag = tag;
+  zone.Add<BoxCollider>(size).isTrigger = true;
+  return zone;
+}
+
+}  // namespace content::map
