@@ -1,13 +1,11 @@
 #include "content/world/map.h"
 
-#include "content/vehicle/vehicle_resources.h"
 #include "content/world/city/buildings.h"
 #include "content/world/city/city.h"
 #include "content/world/country/country.h"
 #include "content/world/ground/ground.h"
 #include "content/world/places/places.h"
 #include "platform/outdoors/sky.h"
-#include "platform/physics/collider.h"
 #include "platform/render/lens_flare.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -96,10 +94,6 @@ MapPlaces BuildMap(world::GamePlayManager& gpm, world::MenuController& mc) {
   gpm.basementObj = root.AddChild("Basement", kBasementOrigin);
   gpm.carStartPositionMain =
       root.AddChild("CarStart", kStart.position + kAboveRoad, kStart.GetPose().rotation);
-  gpm.reflectionCity = CubeMap::Outdoors();
-  // A nudge is free, a crash at 108 km/h costs 12 health, and none costs more than 30.
-  gpm.curveDamage = {{{0.12f, 0}, {0.5f, 0.2f}, {1, 0.6f}, {2, 1.5f}}};
-  mc.dirtRoadMaterial = Resources::Load<PhysicsMaterial>(kDirtRoadMaterial);
   return places;
 }
 
