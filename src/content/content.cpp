@@ -6,6 +6,7 @@
 #include "content/kits/lap_race.h"
 #include "content/kits/shop_scene.h"
 #include "content/props/props.h"
+#include "content/scenes/freeroam.h"
 #include "content/scenes/intro_scene.h"
 #include "content/scenes/waiting_scenes.h"
 #include "content/scenes/workbench.h"
@@ -22,6 +23,7 @@ void RegisterContent() {
   RegisterWaitingScenes();
   RegisterIntro();
   RegisterGarage();
+  RegisterFreeroam();
   RegisterWorkbench();
   RegisterLapRace();
   RegisterShop();

@@ -38,7 +38,8 @@ Area LeaveYard(const Area& block, Vec3 yard, float depth) {
 
 void AddPavement(Scenery& s, const Area& block) {
   for (MeshBuilder* b : {&s.ground, &s.surface}) {
-    b->SetColor(kChalk.Shaded(0.9f)).Taper(block.Center(), block.size, block.size - 0.5f, kKerbHeight);
+    b->SetColor(kChalk.Shaded(0.9f))
+        .Taper(block.Center(), block.size, block.size - 0.5f, kKerbHeight);
   }
   s.markings.SetColor(kPavement).Floor(block.Center(kKerbHeight), block.size - 1.4f);
 }

@@ -33,7 +33,8 @@ void AddPark(Scenery& s) {
   }
   const Vec3 lawn{0, kKerbHeight, 0};
   s.markings.SetColor(kCream.Shaded(0.9f)).Disc(lawn, kWalkRadius, 24);
-  s.markings.Floor(lawn, {kPark.size.x - 1, kWalkWidth}).Floor(lawn, {kWalkWidth, kPark.size.y - 1});
+  s.markings.Floor(lawn, {kPark.size.x - 1, kWalkWidth})
+      .Floor(lawn, {kWalkWidth, kPark.size.y - 1});
   AddFountain(s);
   const Vec2 reach = kPark.size / 2.0f - 10.0f;
   for (float x = -reach.x; x <= reach.x; x += 17) {

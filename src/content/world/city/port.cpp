@@ -31,7 +31,8 @@ void AddStack(Scenery& s, Vec3 base, int rows, int mostTiers) {
 void AddWarehouse(Scenery& s, Vec3 base, Color color) {
   constexpr Vec3 kSize{52, 10, 44};
   s.SolidBlock(base, kSize, color);
-  s.bulk.SetColor(kSilver).Taper(base + kUp * kSize.y, OnPlan(kSize) + 1.5f, {0, kSize.z + 1.5f}, 6);
+  s.bulk.SetColor(kSilver).Taper(base + kUp * kSize.y, OnPlan(kSize) + 1.5f, {0, kSize.z + 1.5f},
+                                 6);
   for (const float x : {-16.0f, 0.0f, 16.0f}) {
     s.bulk.SetColor(kCharcoal).Block(base + kRight * x, {9, 6.5f, kSize.z + 0.2f});
     s.lamps.SetColor(kLampLight).Block(base + Vec3(x, 7.6f, 0), {9, 0.9f, kSize.z + 0.2f});

@@ -70,8 +70,9 @@ void AddHoop(Scenery& s, Vec3 center, float yaw, float radius, Color color) {
 void AddGravityZone(Scenery& s, GameObject& root) {
   const Vec3 floor = kGravityField.Center();
   const Vec3 center = floor + kUp * (kZoneFloor + kZoneSize.y / 2);
-  AddZone(root, "interactiveTrigger", center, kZoneSize).Add<world::InteractiveTrigger>().activeMap =
-      world::ActiveMap::gravity;
+  AddZone(root, "interactiveTrigger", center, kZoneSize)
+      .Add<world::InteractiveTrigger>()
+      .activeMap = world::ActiveMap::gravity;
   MeshBuilder veil;
   veil.SetColor(kViolet.WithAlpha(0.22f)).Box(center, kZoneSize);
   root.AddChild("Veil").Add<MeshRenderer>(veil.Build(), Resources::Load<Material>(kGlowMaterial));

@@ -38,7 +38,8 @@ void BuildMinimapPicture(GameObject& parent) {
   fill({{0, kCityGround.Min().y - 200}, {2 * kGateX, 400}}, 0x174a70, kLotLevel);
   fill(kPark, 0x2a5a38, kLotLevel);
   fill(kGravityField, 0x5a3f94, kLotLevel);
-  for (const Area& lot : {kCourseLots[0], kCourseLots[1], kCourseLots[2], kStuntPark, kDriftPlaza}) {
+  for (const Area& lot :
+       {kCourseLots[0], kCourseLots[1], kCourseLots[2], kStuntPark, kDriftPlaza}) {
     fill(lot, 0x556070, kLotLevel);
   }
   for (const Road& road : Roads().roads) {

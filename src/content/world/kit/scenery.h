@@ -79,7 +79,11 @@ class Scenery {
 /// A trigger of that tag, centred on its object.
 GameObject& AddZone(GameObject& parent, const char* tag, Vec3 center, Vec3 size);
 /// The point at that height over a point of the plan.
-inline Vec3 Raised(Vec2 point, float y = 0) { return {point.x, y, point.y}; }
-inline Vec2 OnPlan(Vec3 point) { return {point.x, point.z}; }
+inline Vec3 Raised(Vec2 point, float y = 0) {
+  return {point.x, y, point.y};
+}
+inline Vec2 OnPlan(Vec3 point) {
+  return {point.x, point.z};
+}
 
 }  // namespace content::map

@@ -13,8 +13,8 @@ constexpr float kCashChance = 0.4f;  // For each road.
 
 /// Diamonds that lie on the ground, in corners worth finding.
 constexpr Vec2 kHiddenDiamonds[] = {
-    {78, 180},   {162, 180},   {-120, -163}, {230, -532},  {-312, -425}, {372, -500},
-    {-376, 376}, {-140, -70},  {-880, 160},  {-1060, -150}, {715, -95},  {800, 14},
+    {78, 180},   {162, 180},  {-120, -163}, {230, -532},   {-312, -425}, {372, -500},
+    {-376, 376}, {-140, -70}, {-880, 160},  {-1060, -150}, {715, -95},   {800, 14},
 };
 constexpr std::size_t kDiamonds = 30;
 
@@ -108,8 +108,10 @@ std::vector<Ref<GameObject>> BuildDetailAreas(GameObject& parent) {
     void (*fill)(GameObject& props, const Area& area);
   };
   constexpr Filling kFillings[] = {
-      {{{-180, 0}, {360, 720}}, FillStreets},  {{{180, 0}, {360, 720}}, FillStreets},
-      {kDriftPlaza, FillPlaza},                {{{0, -455}, {760, 170}}, FillQuay},
+      {{{-180, 0}, {360, 720}}, FillStreets},
+      {{{180, 0}, {360, 720}}, FillStreets},
+      {kDriftPlaza, FillPlaza},
+      {{{0, -455}, {760, 170}}, FillQuay},
       {{{-530, -14}, {60, 2}}, FillPaddock},
   };
   std::vector<Ref<GameObject>> areas;
