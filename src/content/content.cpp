@@ -3,6 +3,7 @@
 #include "content/arena/arena.h"
 #include "content/cars/car_models.h"
 #include "content/garage/garage_scene.h"
+#include "content/courses/courses.h"
 #include "content/kits/lap_race.h"
 #include "content/kits/shop_scene.h"
 #include "content/props/props.h"
@@ -20,6 +21,7 @@ void RegisterContent() {
   RegisterVehicleResources();
   RegisterCars();
   RegisterProps();
+  RegisterCourses();
   RegisterWaitingScenes();
   RegisterIntro();
   RegisterGarage();

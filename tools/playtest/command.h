@@ -42,6 +42,7 @@ inline Json ToJson(platform::Vec3 v) {
 /// The player's car as `state` gives it; null when there is none.
 Json CarState();
 
+std::vector<Command> AutopilotCommands();
 std::vector<Command> CarCommands();
 std::vector<Command> InputCommands();
 std::vector<Command> SessionCommands();

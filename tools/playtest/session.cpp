@@ -14,7 +14,7 @@ constexpr char kBlanks[] = " \t\r";
 
 const Command& FindCommand(const std::string& name) {
   static const std::vector<std::vector<Command>> tables = {
-      CarCommands(), InputCommands(), SessionCommands(), StateCommands(), ViewCommands(),
+      AutopilotCommands(), CarCommands(), InputCommands(), SessionCommands(), StateCommands(), ViewCommands(),
   };
   for (const std::vector<Command>& table : tables) {
     for (const Command& command : table) {

@@ -6,6 +6,13 @@
 #include "world/menu_controller.h"
 
 namespace world {
+namespace {
+
+bool IsPlayer(const Collider& collider) {
+  return (collider.Body() ? collider.Body()->gameObject() : collider.gameObject()).tag == "Player";
+}
+
+}  // namespace
 
 std::string FormatTimer(float seconds) {
   constexpr int kLastHundredth = 99;
@@ -21,6 +28,14 @@ void TimerObject::Update() {
   if (time == 0) {
     mc->challenge.FailedEvent();
     SetActive(false);
+  }
+}
+
+void FallZone::OnTriggerEnter(Collider& other) {
+  MenuController& mc = *MenuController::Instance;
+  if (IsPlayer(other) && mc.challenge.undecided) {
+    mc.progress.FalledFromParkour();
+    mc.progress.ActivateReturnParkourAdvisor();
   }
 }
 
@@ -53,8 +68,7 @@ void Parkcheck::Awake() {
 }
 
 void Parkcheck::OnTriggerEnter(Collider& other) {
-  const GameObject& toucher = other.Body() ? other.Body()->gameObject() : other.gameObject();
-  if (toucher.tag == "Player" && box->Enabled()) {
+  if (IsPlayer(other) && box->Enabled()) {
     box->SetEnabled(false);
     parkcheckerCtrl->CheckPark();
   }

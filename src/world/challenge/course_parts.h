@@ -28,6 +28,12 @@ class TimerObject : public Component {
   void Update() override;
 };
 
+/// A trigger on the ground under a parkour: points a fallen player to the way back up.
+class FallZone : public Component {
+ public:
+  void OnTriggerEnter(Collider& other) override;
+};
+
 class ParkcheckerCtrl;
 
 class ParkingSystem : public Component {
