@@ -2,8 +2,8 @@
 
 #include "content/arena/arena.h"
 #include "content/cars/car_models.h"
-#include "content/garage/garage_scene.h"
 #include "content/courses/courses.h"
+#include "content/garage/garage_scene.h"
 #include "content/kits/lap_race.h"
 #include "content/kits/shop_scene.h"
 #include "content/props/props.h"

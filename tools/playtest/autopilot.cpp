@@ -28,13 +28,16 @@ constexpr int kPointsInHand = 70;
 constexpr float kPatienceSeconds = 4;
 
 /// The speed from which the car stops within that many metres.
-float StoppingWithin(float metres) { return std::sqrt(2 * kGentleBraking * std::max(metres, 0.0f)); }
+float StoppingWithin(float metres) {
+  return std::sqrt(2 * kGentleBraking * std::max(metres, 0.0f));
+}
 
 }  // namespace
 
 bool Racer::Step(DrivingLine& course) {
   const world::Challenge& challenge = world::MenuController::Instance->challenge;
-  const bool leapt = glm::distance(std::exchange(lastPosition_, CarPosition()), CarPosition()) > kLeap;
+  const bool leapt =
+      glm::distance(std::exchange(lastPosition_, CarPosition()), CarPosition()) > kLeap;
   if (leapt || course_.Get() != &course) {
     course_ = course;
     Line line = course.points;
@@ -62,7 +65,8 @@ float Racer::CrossingLimit() {
   }
   const Crossing& crossing = course_->crossings[crossing_];
   const int pointsToGo = crossing.point - driver_.Place();
-  const bool away = glm::distance(crossing.mover->Position(), crossing.mark) > Crossing::kCrossingCue;
+  const bool away =
+      glm::distance(crossing.mover->Position(), crossing.mark) > Crossing::kCrossingCue;
   if (std::exchange(moverWasAway_, away) && !away && pointsToGo <= 0) {
     ++crossing_;
     moverWasAway_ = false;
@@ -73,7 +77,8 @@ float Racer::CrossingLimit() {
 bool Racer::ShouldEndDrift() const {
   const world::MenuController& mc = *world::MenuController::Instance;
   return !mc.challenge.eventProperties.driftCheckpointMode &&
-         mc.progress.currentDriftPoints + mc.scoring.scoreToShow > mc.progress.requiredPointsToComplete;
+         mc.progress.currentDriftPoints + mc.scoring.scoreToShow >
+             mc.progress.requiredPointsToComplete;
 }
 
 void Tourist::Step() {
@@ -99,8 +104,9 @@ void Tourist::Step() {
 void Tourist::Join() {
   const Vec3 position = CarPosition();
   const auto [pose, road] = NearestRoadPlace({position.x, position.z});
-  const bool onward = road->gated ? std::abs(position.x) > layout::kGateX
-                                  : glm::dot(pose.rotation * kForward, Car().transform().Forward()) > 0;
+  const bool onward = road->gated
+                          ? std::abs(position.x) > layout::kGateX
+                          : glm::dot(pose.rotation * kForward, Car().transform().Forward()) > 0;
   cameFrom_ = onward ? road->from : road->to;
   node_ = FarEnd(*road, cameFrom_);
   corners_ = {layout::Roads().nodes[cameFrom_]};
@@ -111,17 +117,21 @@ void Tourist::Join() {
 void Tourist::Extend() {
   std::vector<const layout::Road*> choices;
   for (const layout::Road& road : layout::Roads().roads) {
-    if ((road.from == node_ || road.to == node_) && !road.gated && FarEnd(road, node_) != cameFrom_) {
+    if ((road.from == node_ || road.to == node_) && !road.gated &&
+        FarEnd(road, node_) != cameFrom_) {
       choices.push_back(&road);
     }
   }
   const layout::Road& road = *rng_.Pick(choices);
   // What lies well behind is dropped, or the car might be taken for being there.
-  const auto nearest = std::ranges::min_element(corners_, {}, [](Vec3 corner) { return glm::distance(corner, CarPosition()); });
-  corners_.erase(corners_.begin(), nearest - std::min<std::ptrdiff_t>(nearest - corners_.begin(), 2));
+  const auto nearest = std::ranges::min_element(
+      corners_, {}, [](Vec3 corner) { return glm::distance(corner, CarPosition()); });
+  corners_.erase(corners_.begin(),
+                 nearest - std::min<std::ptrdiff_t>(nearest - corners_.begin(), 2));
   AppendRoad(corners_, road, node_);
   cameFrom_ = std::exchange(node_, FarEnd(road, node_));
-  Line line = LineAlong(ShiftRight(Resample(RoundOff(corners_, kJunctionReach / 2)), kLane), kTourGrip, kTourSpeed);
+  Line line = LineAlong(ShiftRight(Resample(RoundOff(corners_, kJunctionReach / 2)), kLane),
+                        kTourGrip, kTourSpeed);
   AllowForBraking(line);
   driver_.Follow(std::move(line), false);
 }

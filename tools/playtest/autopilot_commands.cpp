@@ -18,10 +18,17 @@ constexpr int kFramesBetweenLooks = 20;
 constexpr int kFramesToTrustResults = 45;
 
 /// The controls that say no to whatever has popped up.
-const std::vector<std::string> kDismissals = {
-    "CloseAd",    "CancelEventTrigger", "ContinueCapturedSpeed", "ClosePopUpAuto", "No",
-    "NoBackGara", "NoThank",            "CloseGasStation",       "CloseFullEnergy", "CloseBtn",
-    "Claim"};
+const std::vector<std::string> kDismissals = {"CloseAd",
+                                              "CancelEventTrigger",
+                                              "ContinueCapturedSpeed",
+                                              "ClosePopUpAuto",
+                                              "No",
+                                              "NoBackGara",
+                                              "NoThank",
+                                              "CloseGasStation",
+                                              "CloseFullEnergy",
+                                              "CloseBtn",
+                                              "Claim"};
 
 /// Taps the first of those controls that a finger would reach.
 void TapAny(Session& session, const std::vector<std::string>& names) {
@@ -39,7 +46,9 @@ void TapAny(Session& session, const std::vector<std::string>& names) {
 
 /// Empty until the running challenge's course has been laid.
 Ref<content::DrivingLine> LineOfCourse(const MenuController& mc) {
-  return mc.challenge.undecided ? mc.course.startPoint->gameObject().GetInParents<content::DrivingLine>() : nullptr;
+  return mc.challenge.undecided
+             ? mc.course.startPoint->gameObject().GetInParents<content::DrivingLine>()
+             : nullptr;
 }
 
 const char* Play(Session& session, float seconds) {
@@ -82,6 +91,8 @@ void Run(Session& session, const Args& args, Json& reply) {
 
 }  // namespace
 
-std::vector<Command> AutopilotCommands() { return {{"autopilot", "SECONDS", 1, 1, Run}}; }
+std::vector<Command> AutopilotCommands() {
+  return {{"autopilot", "SECONDS", 1, 1, Run}};
+}
 
 }  // namespace playtest

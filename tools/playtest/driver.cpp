@@ -66,7 +66,9 @@ const content::LinePoint& Driver::Ahead(int points) const {
   return line_[loop_ ? (place_ + points) % last : std::min(place_ + points, last)];
 }
 
-float Driver::Astray() const { return glm::distance(Ahead(0).position, CarPosition()); }
+float Driver::Astray() const {
+  return glm::distance(Ahead(0).position, CarPosition());
+}
 
 void Driver::Advance() {
   const Vec3 along = Flat(Ahead(1).position - Ahead(0).position);
@@ -94,9 +96,12 @@ Vec3 Driver::Aim(float metres) const {
 /// For the arc that leads to the aim.
 float Driver::Steering(bool backwards, bool sliding) const {
   const float speed = std::max(Car().speed / kKmhPerMps, 1.0f);
-  const Vec3 toAim = Flat(Aim(kLookMetres + speed * (sliding ? kSlidingLookSeconds : kLookSeconds)) - CarPosition());
+  const Vec3 toAim = Flat(
+      Aim(kLookMetres + speed * (sliding ? kSlidingLookSeconds : kLookSeconds)) - CarPosition());
   const Vec3 nose = Car().transform().Forward();
-  const Vec3 going = backwards ? -nose : Car().ForwardSpeed() > kTurningSpeed ? Car().rigid->Velocity() : nose;
+  const Vec3 going = backwards                              ? -nose
+                     : Car().ForwardSpeed() > kTurningSpeed ? Car().rigid->Velocity()
+                                                            : nose;
   const float angle = DeltaAngle(YawOf(going), YawOf(toAim)) * (backwards ? -1 : 1);
   if (std::abs(angle) > 60) {
     return std::copysign(1.0f, angle);
@@ -108,7 +113,8 @@ float Driver::Steering(bool backwards, bool sliding) const {
 bool Driver::BackOff() {
   const bool straining = Car().gasInput > 0.5f && Car().speed < kStandstill * kKmhPerMps;
   stuckSeconds_ = straining ? stuckSeconds_ + Time::Delta() : 0;
-  backingSeconds_ = stuckSeconds_ > kStuckSeconds ? kBackingSeconds : backingSeconds_ - Time::Delta();
+  backingSeconds_ =
+      stuckSeconds_ > kStuckSeconds ? kBackingSeconds : backingSeconds_ - Time::Delta();
   return backingSeconds_ > 0;
 }
 
@@ -123,9 +129,11 @@ void Driver::Drive(float speedLimit, bool sliding) {
   } else if (Reversing()) {
     Hold(Steering(true, false), false, -speed < Ahead(1).speed);
   } else {
-    const bool facingAway = glm::dot(Normalized(Aim(kTurningSpeed) - CarPosition()), Car().transform().Forward()) < 0.3f;
-    const float wanted = std::min({speedLimit, Ahead(1).speed, Ahead(2).speed, facingAway ? kTurningSpeed : speedLimit});
-    Hold(Steering(false, sliding), speed < wanted, speed > wanted + kCoastingBand * (sliding ? 4 : 1));
+    const bool facingAway = glm::dot(Normalized(Aim(kTurningSpeed) - CarPosition()),
+                                     Car().transform().Forward()) < 0.3f;
+    const float wanted = std::min(
+        {speedLimit, Ahead(1).speed, Ahead(2).speed, facingAway ? kTurningSpeed : speedLimit});
+    Hold(Steering(false, sliding), speed<wanted, speed> wanted + kCoastingBand * (sliding ? 4 : 1));
   }
 }
 

@@ -14,7 +14,8 @@ constexpr char kBlanks[] = " \t\r";
 
 const Command& FindCommand(const std::string& name) {
   static const std::vector<std::vector<Command>> tables = {
-      AutopilotCommands(), CarCommands(), InputCommands(), SessionCommands(), StateCommands(), ViewCommands(),
+      AutopilotCommands(), CarCommands(),   InputCommands(),
+      SessionCommands(),   StateCommands(), ViewCommands(),
   };
   for (const std::vector<Command>& table : tables) {
     for (const Command& command : table) {
