@@ -5,6 +5,7 @@
 #include "core/vehicle/vantor_car_controller.h"
 #include "kits/race/car_engine.h"
 #include "kits/race/ui_manager.h"
+#include "platform/outdoors/sky.h"
 #include "playtest/command.h"
 #include "world/triggers/car_collision.h"
 
@@ -26,6 +27,13 @@ void Place(Session&, const Args& args, Json&) {
   if (TheManager.vantor_camera) {
     TheManager.vantor_camera->transform().SetRotation(rotation);
   }
+}
+
+void SetHour(Session&, const Args& args, Json&) {
+  if (!Sky::Instance) {
+    throw std::runtime_error("there is no sky in this scene");
+  }
+  Sky::Instance->hour = args.Number(0);
 }
 
 /// The player's car of the lap race, which has neither health, fuel nor nitro.
@@ -72,7 +80,7 @@ Json CarState() {
 }
 
 std::vector<Command> CarCommands() {
-  return {{"place", "X Y Z YAW [KMH]", 4, 5, Place}};
+  return {{"place", "X Y Z YAW [KMH]", 4, 5, Place}, {"hour", "HOUR", 1, 1, SetHour}};
 }
 
 }  // namespace playtest
