@@ -7,6 +7,7 @@
 #include "kits/race/ui_manager.h"
 #include "platform/outdoors/sky.h"
 #include "playtest/command.h"
+#include "world/menu_controller.h"
 #include "world/triggers/car_collision.h"
 
 namespace playtest {
@@ -21,7 +22,11 @@ void Place(Session&, const Args& args, Json&) {
   const Vec3 position(args.Number(0), args.Number(1), args.Number(2));
   const Quat rotation = Euler(0, args.Number(3), 0);
   const float kmh = args.Has(4) ? args.Number(4) : 0;
-  TheManager.MoveCar(position, rotation);
+  if (world::MenuController::Instance) {
+    world::MenuController::Instance->statistics.CarryCar({position, rotation});  // Not driven.
+  } else {
+    TheManager.MoveCar(position, rotation);
+  }
   TheManager.vantor_controller->Launch(kmh);
   TheManager.vantor_controller->lastVelocity = std::abs(kmh) / kKmhPerMps;  // It was no crash.
   if (TheManager.vantor_camera) {

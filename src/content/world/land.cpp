@@ -20,7 +20,7 @@ struct Mesa {
 };
 
 constexpr Mesa kMesas[] = {
-    {{715, -170}, 52, 46}, {{640, -75}, 16, 30}, {{790, 255}, 20, 34},   {{935, -70}, 15, 26},
+    {{715, -170}, 52, 46}, {{640, -75}, 16, 30}, {{790, 255}, 20, 34},   {{925, -215}, 10, 26},
     {{1265, 330}, 50, 70}, {{545, 335}, 44, 62}, {{1270, -325}, 46, 58}, {{540, -340}, 40, 66},
 };
 
@@ -46,6 +46,7 @@ void Stamp(std::vector<float>& clearances, const Area& reach, Distance distance)
 std::vector<float> MeasureClearances() {
   std::vector<float> clearances(kColumns * kRows, kFarthestClearance);
   std::vector<Area> lots{kCityGround, kStuntPark, kGravityField};
+  lots.insert(lots.end(), kDesertDrives.begin(), kDesertDrives.end());
   lots.insert(lots.end(), kCourseLots.begin(), kCourseLots.end());
   std::ranges::transform(kGasStations, std::back_inserter(lots), ForecourtOf);
   for (const Area& lot : lots) {

@@ -82,6 +82,8 @@ inline constexpr std::array<Area, 3> kCourseLots{{
 // The desert's playgrounds, level too.
 inline constexpr Area kStuntPark{{1035, 140}, {230, 190}};
 inline constexpr Area kGravityField{{1030, -170}, {170, 150}};
+/// The drives from the highway to those two.
+inline constexpr std::array<Area, 2> kDesertDrives{{{{992, 27}, {24, 36}}, {{992, -52}, {24, 86}}}};
 
 /// Far from everything else, with no ground of its own: the car parks bring their floors.
 inline constexpr Vec3 kBasementOrigin{0, 0, 1500};
@@ -97,7 +99,7 @@ struct Site {
 };
 
 /// On the avenue, outside the garage.
-inline constexpr Site kStart{{-205, 0, -8}, 90};
+inline constexpr Site kStart{{-205, 0, -5.8f}, 90};
 /// The middle of the garage's yard, which opens towards the avenue.
 inline constexpr Site kGarage{{-180, 0, -34}, 0};
 

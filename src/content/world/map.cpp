@@ -53,6 +53,9 @@ void BuildRegions(GameObject& root, world::GamePlayManager& gpm) {
   gpm.desParent = root.AddChild("Desert");
   BuildCity(root.AddChild("Skyline"), *gpm.cityParent, *gpm.cityDetailsParent);
   BuildPort(*gpm.portParent);
+  gpm.cityUrbanConnection = BuildPortConnection(*gpm.cityParent, -2 * kBlockSize);
+  gpm.portCityConnection = BuildPortConnection(*gpm.cityParent, 0);
+  gpm.cityRaceConnection = BuildPortConnection(*gpm.cityParent, 2 * kBlockSize);
   BuildDesert(*gpm.desParent);
   gpm.desParent->SetActive(false);
   // Placed while the scene loads, so that reaching the gate does not stall the drive.

@@ -54,7 +54,7 @@ void AddShop(Scenery& s, float x, float width, bool awning) {
   const Color accent = s.rng.Pick(kAccents);
   const Vec3 window{x, 1.9f, -0.06f};
   const Vec2 pane{width / 2 - 0.7f, 2.7f};
-  const Color light = Lerp(kLampLight, accent, 0.2f).WithAlpha(s.rng.Range(0.25f, 0.7f));
+  const Color light = Lerp(kWarmLight, accent, 0.15f).WithAlpha(s.rng.Range(0.4f, 0.85f));
   for (const float side : {-1.0f, 1.0f}) {
     const Vec3 center = window + kRight * side * (pane.x / 2 + 0.08f);
     s.detail.SetColor(kGlass.Shaded(s.rng.Range(0.8f, 1.2f))).Panel(center, pane);

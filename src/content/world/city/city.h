@@ -11,6 +11,8 @@ inline constexpr float kKerbHeight = 0.14f;
 /// under `city`; lamps and street trees under `details`.
 void BuildCity(GameObject& skyline, GameObject& city, GameObject& details);
 void BuildPort(GameObject& parent);
+/// A hidden lane across the bare quay from the street at that x, for when the port is hidden.
+GameObject& BuildPortConnection(GameObject& parent, float x);
 
 void AddPark(Scenery& s);
 void AddPlaza(Scenery& s);

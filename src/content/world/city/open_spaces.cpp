@@ -61,7 +61,7 @@ void AddPlaza(Scenery& s) {
     PaintRing(s.markings.SetColor(kChalk), center, 22, 22.5f);
     PaintRing(s.markings.SetColor(kSlate.Shaded(1.15f)), center, 23, 36);
     PaintRing(s.markings.SetColor(side < 0 ? kOrange : kTeal), center, 36.5f, 37.5f);
-    AddLightPool(s.glow, center + Vec3(0, 0.05f, 0), 46, kLampLight.WithAlpha(0.18f));
+    AddLightPool(s.glow, center + Vec3(0, 0.05f, 0), 46, kWarmLight.WithAlpha(0.18f));
     for (int stripe = 0; stripe < static_cast<int>(half.x / 2); ++stripe) {
       s.markings.SetColor(stripe % 2 == 0 ? kScarlet : kChalk);
       s.markings.Floor({static_cast<float>(stripe) * 4 + 2 - half.x, 0, side * half.y}, {4, 1.4f});

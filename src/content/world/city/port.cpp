@@ -77,6 +77,17 @@ void AddShip(Scenery& s, Vec3 center) {
 
 }  // namespace
 
+GameObject& BuildPortConnection(GameObject& parent, float x) {
+  GameObject& connection = parent.AddChild("PortConnection");
+  Scenery s(connection, 14);
+  const Path lane{{x, 0, -kLastStreet * kBlockSize - kStreetWidth / 2},
+                  {x, 0, kCityGround.Min().y + kStreetWidth}};
+  s.markings.SetColor(kAsphalt).Ribbon(lane, kStreetWidth);
+  s.Finish();
+  connection.SetActive(false);
+  return connection;
+}
+
 void BuildPort(GameObject& parent) {
   constexpr std::array kSheds{kBrick, kTeal, kCobalt, kCream};
   const float quay = kCityGround.Min().y;

@@ -31,8 +31,8 @@ void AddCactus(Scenery& s, Vec3 base, float height) {
 void AddPowerLine(Scenery& s) {
   constexpr float kSpan = 48;
   constexpr float kLine = 14;
-  constexpr float kLast = 1160;
-  for (float x = 584; x <= kLast; x += kSpan) {
+  constexpr float kLast = 1152;
+  for (float x = 576; x <= kLast; x += kSpan) {
     s.SolidBlock({x, -0.5f, kLine}, {0.35f, 11, 0.35f}, kBark);
     s.bulk.Box({x, 9.6f, kLine}, {0.2f, 0.2f, 3});
     for (const float z : {kLine - 1.3f, kLine + 1.3f}) {
@@ -74,7 +74,7 @@ void AddGravityZone(Scenery& s, GameObject& root) {
       .Add<world::InteractiveTrigger>()
       .activeMap = world::ActiveMap::gravity;
   MeshBuilder veil;
-  veil.SetColor(kViolet.WithAlpha(0.22f)).Box(center, kZoneSize);
+  veil.SetColor(kViolet.WithAlpha(0.35f)).Box(center, kZoneSize);
   root.AddChild("Veil").Add<MeshRenderer>(veil.Build(), Resources::Load<Material>(kGlowMaterial));
 
   const std::vector<Ref<Transform>> places{
@@ -100,7 +100,7 @@ void AddGravityZone(Scenery& s, GameObject& root) {
   for (const float radius : {12.0f, 22.0f, 32.0f}) {
     s.markings.SetColor(kPink).Lathe(floor, {{radius + 0.8f, 0}, {radius, 0}}, 32);
   }
-  AddSignboard(s, {{960, 0, -17}, 180}, "ZERO GRAVITY", kViolet);
+  AddSignboard(s, {{1013, 0, -20}, 130}, "ZERO GRAVITY", kViolet);
 }
 
 void AddExplosives(GameObject& root) {
@@ -123,7 +123,7 @@ std::vector<Jump> DesertJumps() {
       {{park + Vec3(-65, 0, -15), 90}, {14, 9, 42}},
       {{park + Vec3(70, 0, 25), -90}, {14, 14, 56}},
       {{park + Vec3(60, 0, 60), -90}, {10, 2.5f, 16}},
-      {{park + Vec3(92, 0, -55), 0}, {10, 5, 26}},
+      {{park + Vec3(100, 0, -42), 0}, {10, 5, 26}},
       {{field + Vec3(-58, 0, 0), 90}, kZoneRamp},
       {{field + Vec3(-18, 0, 56), 180}, kZoneRamp},
       {{field + Vec3(58, 0, 18), -90}, kZoneRamp},
@@ -156,7 +156,7 @@ void BuildDesert(GameObject& root) {
   }
   AddGravityZone(s, root);
   AddExplosives(root);
-  AddSignboard(s, {{925, 0, 24}, 45}, "STUNT PARK", kScarlet);
+  AddSignboard(s, {{1013, 0, 24}, 50}, "STUNT PARK", kScarlet);
   s.Finish();
 }
 

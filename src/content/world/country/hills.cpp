@@ -88,6 +88,7 @@ std::vector<Jump> HillJumps() {
     }
     // Where the trail is straightest, so that the car comes down beside it.
     Site best;
+    float side = 1;  // The outside of the bend.
     float leastBend = 360;
     for (float metres = 50; metres < LengthOf(road) - 80; metres += 10) {
       const Site site = SiteAlong(road, metres);
@@ -96,9 +97,10 @@ std::vector<Jump> HillJumps() {
       if (bend < leastBend) {
         leastBend = bend;
         best = site;
+        side = DeltaAngle(site.yaw, SiteAlong(road, metres + kKicker.z).yaw) > 0 ? -1 : 1;
       }
     }
-    const Vec3 beside = best.position + best.GetPose().rotation * kRight * kKickerOffset;
+    const Vec3 beside = best.position + best.GetPose().rotation * kRight * side * kKickerOffset;
     jumps.push_back({{OnLand(OnPlan(beside)), best.yaw}, kKicker});
   }
   return jumps;

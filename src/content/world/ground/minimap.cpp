@@ -42,6 +42,9 @@ void BuildMinimapPicture(GameObject& parent) {
        {kCourseLots[0], kCourseLots[1], kCourseLots[2], kStuntPark, kDriftPlaza}) {
     fill(lot, 0x556070, kLotLevel);
   }
+  for (const Area& drive : kDesertDrives) {
+    fill(drive, 0x556070, kLotLevel);
+  }
   for (const Road& road : Roads().roads) {
     const bool dirt = road.surface == Surface::kDirt;
     Path path = road.points;

@@ -145,6 +145,9 @@ void AddLots(Scenery& s) {
     Pave(s, lot, Color::Hex(0xb5a58e), 20, 0.035f);
   }
   Pave(s, kGravityField, Color::Hex(0x4b4470), 17, 0.08f);
+  for (const Area& drive : kDesertDrives) {
+    Pave(s, drive, kAsphalt, 24, 0);
+  }
   for (const Site& station : kGasStations) {
     if (!kCityGround.Contains(OnPlan(station.position))) {
       Pave(s, ForecourtOf(station), kAsphalt, 26, 0);

@@ -93,10 +93,10 @@ void AddStreetLamp(Scenery& s, Vec3 base, float yaw) {
   s.detail.SetColor(kSlate).Lathe({}, {{0.17f, -0.2f}, {0.09f, 8}}, 4);
   s.detail.Beam({0, 7.9f, 0}, kHead + Vec3(0, 0.18f, 0.5f), {0.14f, 0.12f});
   s.lamps.SetColor(kLampLight).Box(kHead, {0.42f, 0.16f, 1.1f});
-  AddLightPool(s.glow, {0, 0.17f - base.y, 4.5f}, 12, kLampLight.WithAlpha(0.2f));
+  AddLightPool(s.glow, {0, 0.17f - base.y, 4.5f}, 12, kWarmLight.WithAlpha(0.3f));
   for (const float turn : {0.0f, 90.0f}) {
     const auto upright = s.glow.At(kHead, Euler(90, turn, 0));
-    AddLightPool(s.glow, {}, 1.3f, kLampLight.WithAlpha(0.6f));
+    AddLightPool(s.glow, {}, 1.3f, kWarmLight.WithAlpha(0.6f));
   }
   s.Obstacle({}, {0.3f, 8, 0.3f});
 }
@@ -145,11 +145,11 @@ void AddRamp(Scenery& s, const Site& site, Vec3 size, Color color) {
 
 GameObject& AddBeacon(GameObject& parent, float radius, Color color, const std::string& icon) {
   constexpr int kSides = 20;
-  constexpr float kHeight = 2.6f;
+  constexpr float kHeight = 2;
   MeshBuilder b;
   for (std::uint32_t side = 0; side < kSides; ++side) {
     const Vec2 rim = Bearing(static_cast<float>(side) * 360 / kSides) * radius;
-    const std::uint32_t low = b.SetColor(color.WithAlpha(0.75f)).AddVertex(Raised(rim), kUp);
+    const std::uint32_t low = b.SetColor(color.WithAlpha(0.45f)).AddVertex(Raised(rim), kUp);
     b.SetColor(color.WithAlpha(0)).AddVertex(Raised(rim, kHeight), kUp);
     const std::uint32_t next = (low + 2) % (2 * kSides);
     b.AddTriangle(low, low + 1, next);

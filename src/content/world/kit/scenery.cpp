@@ -8,8 +8,9 @@ namespace content::map {
 namespace {
 
 // Metres from the camera.
-constexpr float kDetailDistance = 190;
-constexpr float kMarkingDistance = 240;
+constexpr float kDetailDistance = 150;
+constexpr float kMarkingDistance = 170;
+constexpr float kLampDistance = 260;
 constexpr float kAnyDistance = 1000;
 
 void AddMaterial(std::string_view path, Shading shading, int decalOrder = 0) {
@@ -92,7 +93,7 @@ void Scenery::Finish() {
       {"Bulk", bulk, kPlainMaterial, true, kAnyDistance},
       {"Detail", detail, kPlainMaterial, true, kDetailDistance},
       {"Facades", facades, kBuildingMaterial, true, kAnyDistance},
-      {kLampsName, lamps, kPlainMaterial, false, kAnyDistance},
+      {kLampsName, lamps, kPlainMaterial, false, kLampDistance},
       {"Glow", glow, kGlowMaterial, false, kDetailDistance},
   };
   for (const Layer& layer : layers) {

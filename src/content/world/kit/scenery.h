@@ -25,6 +25,9 @@ inline constexpr std::string_view kBuildingMaterial = "Map/Materials/Building";
 /// The name of the objects whose material is swapped for a bright one at night.
 inline constexpr char kLampsName[] = "Lamps";
 
+/// Added to the blue of the night, it comes out as warm white.
+inline constexpr Color kWarmLight = Color::Hex(0xffbe5c);
+
 void RegisterMapMaterials();
 
 class Scenery {

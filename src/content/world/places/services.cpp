@@ -40,7 +40,7 @@ void AddGarageBuilding(Scenery& s) {
     for (float x = 11; x < 30; x += 5.6f) {
       const Vec3 window{side * x, 3.2f, kGarageFront - 0.08f};
       s.bulk.SetColor(kGlass.Shaded(1.4f)).Panel(window, {5, 4.6f});
-      s.glow.SetColor(kLampLight.WithAlpha(0.6f)).Panel(window, {5, 4.6f});
+      s.glow.SetColor(kWarmLight.WithAlpha(0.6f)).Panel(window, {5, 4.6f});
     }
     for (float x = 13; x < 46; x += 3.6f) {
       s.markings.SetColor(kChalk).Floor({side * x, 0, 13}, {0.16f, 6});
@@ -56,7 +56,7 @@ void AddGarageBuilding(Scenery& s) {
     AddPalm(s, {side * 46, 0, -17}, 9);
     AddPalm(s, {side * 38, 0, 22}, 11);
   }
-  AddLightPool(s.glow, {0, 0.05f, 10}, 20, kLampLight.WithAlpha(0.25f));
+  AddLightPool(s.glow, {0, 0.05f, 10}, 20, kWarmLight.WithAlpha(0.25f));
 }
 
 /// The road lies at -x; the lane nearest to it stays clear for the tow truck.
@@ -78,7 +78,7 @@ void AddStationBuildings(Scenery& s) {
   s.SolidBlock({8, 0, 29}, {9, 4.6f, 18}, kCream);
   s.lamps.SetColor(kEmerald).Box({8, 4.5f, 29}, {9.8f, 0.8f, 18.8f});
   s.bulk.SetColor(kGlass).Box({8, 2, 27}, {9.1f, 2.4f, 14.1f});
-  s.glow.SetColor(kLampLight.WithAlpha(0.7f)).Block({8, 0.8f, 27}, {9.2f, 2.4f, 14.2f});
+  s.glow.SetColor(kWarmLight.WithAlpha(0.7f)).Block({8, 0.8f, 27}, {9.2f, 2.4f, 14.2f});
   s.SolidBlock({0, 0, -38}, {0.7f, 10, 0.7f}, kChalk);
   s.lamps.SetColor(kEmerald).Box({0, 11.5f, -38}, {4.6f, 4.6f, 0.8f});
   for (const float yaw : {0.0f, 180.0f}) {
