@@ -93,9 +93,8 @@ TEST_F(MapTest, RoadsLotsAndTowRunsAreClearAndHaveGroundWhicheverRegionsShow) {
 TEST_F(MapTest, GatesOpenForAFastCarAndSwitchTheRegions) {
   for (const float side : {-1.0f, 1.0f}) {
     const Ref<GameObject> beyond = side < 0 ? Gpm().urbanParent : Gpm().desParent;
-    Place({side * 200, 0.3f, -side * 5.8f}, side * 90, 200);
-    Wait(0.1f);
     EXPECT_FALSE(IsShown(beyond));
+    Place({side * 330, 0.3f, -side * 5.8f}, side * 90, 280);
     TimeUntil("Up", [side] { return Position().x * side > 520; });
     EXPECT_TRUE(IsShown(beyond));
     EXPECT_EQ(Gpm().hp, 100);

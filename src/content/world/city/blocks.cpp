@@ -82,8 +82,9 @@ void FurnishPavement(Scenery& s, const Area& block) {
     const float steps = std::round(size.x / 35);
     for (float step = 0.5f; step < steps; ++step) {
       const float x = (step / steps - 0.5f) * size.x;
-      AddStreetLamp(s, {x, 0, -1.2f}, 0);
-      for (const float along : {x - 9, x + 9}) {
+      // Off the middle, which is where entrances are.
+      AddStreetLamp(s, {x - 8, 0, -1.2f}, 0);
+      for (const float along : {x - 14, x + 9}) {
         if (avenue) {
           AddPalm(s, {along, 0, -2}, s.rng.Range(8, 10.5f));
         } else if (along > x || s.rng.Chance(0.3f)) {
@@ -152,7 +153,7 @@ void BuildCity(GameObject& skyline, GameObject& city, GameObject& details) {
   AddOutskirts(built, furniture);
   FurnishPavement(furniture, kPark);
   built.Finish();
-  furniture.Finish();
+  furniture.Finish(kDetailDistance);
 
   Scenery open(city, 10);
   AddPark(open);

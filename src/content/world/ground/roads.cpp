@@ -181,8 +181,14 @@ void BuildRoads(GameObject& parent) {
   Scenery s(root, 2);
   MeshBuilder tracks;
   AddLots(s);
+  // Row by row, so that the markings in view make few runs.
+  std::vector<Road> roads = Roads().roads;
+  std::ranges::stable_sort(roads, {}, [](const Road& road) {
+    const Vec3 ends = road.points.front() + road.points.back();
+    return std::tuple(road.region, std::floor(ends.z / (2 * kBlockSize)), ends.x);
+  });
   std::vector<const Road*> widest(Roads().nodes.size());
-  for (const Road& road : Roads().roads) {
+  for (const Road& road : roads) {
     const bool dirt = road.surface == Surface::kDirt;
     (dirt ? PaintRuts : PaintLanes)(s, road);
     if (road.region == Region::kCity) {

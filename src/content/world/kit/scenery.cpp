@@ -8,10 +8,8 @@ namespace content::map {
 namespace {
 
 // Metres from the camera.
-constexpr float kDetailDistance = 150;
-constexpr float kMarkingDistance = 170;
+constexpr float kMarkingDistance = 150;
 constexpr float kLampDistance = 260;
-constexpr float kAnyDistance = 1000;
 
 void AddMaterial(std::string_view path, Shading shading, int decalOrder = 0) {
   Resources::AddAsset(path, [shading, decalOrder] {
@@ -37,8 +35,7 @@ Scenery::Placement::Placement(Scenery& scenery, const Site& site)
   scenery.MoveTo({scenery.ToWorld(site.position), outer_.yaw + site.yaw});
 }
 
-Scenery::Scenery(GameObject& parent, std::uint64_t seed)
-    : rng(seed), parent_(parent), obstacles_(parent.AddChild("Obstacles")) {
+Scenery::Scenery(GameObject& parent, std::uint64_t seed) : rng(seed), parent_(parent) {
   bulk.Faceted();
   detail.Faceted();
 }
@@ -58,12 +55,8 @@ GameObject& Scenery::Object(const std::string& name, Vec3 position, float yaw) {
 }
 
 void Scenery::Obstacle(Vec3 base, Vec3 size) {
-  const Vec3 center = ToWorld(base + Vec3(0, size.y / 2, 0));
-  if (std::fmod(site_.yaw, 90.0f) == 0) {
-    obstacles_.Add<BoxCollider>(glm::abs(site_.GetPose().rotation * size), center);
-  } else {
-    obstacles_.AddChild("Turned", center, site_.GetPose().rotation).Add<BoxCollider>(size);
-  }
+  // Each on an object of its own: showing a collider searches all of its object's components.
+  Object("Obstacle", base + kUp * size.y / 2.0f).Add<BoxCollider>(size);
 }
 
 void Scenery::SolidBlock(Vec3 base, Vec3 size, Color color) {
@@ -79,7 +72,7 @@ void Scenery::Lettering(Vec3 center, const std::string& text, float size, Color 
   lettering.SetText(text);
 }
 
-void Scenery::Finish() {
+void Scenery::Finish(float reach) {
   struct Layer {
     const char* name;
     MeshBuilder& builder;
@@ -104,7 +97,7 @@ void Scenery::Finish() {
     MeshRenderer& renderer =
         object.Add<MeshRenderer>(layer.builder.Build(), Resources::Load<Material>(layer.material));
     renderer.castShadows = layer.castShadows;
-    renderer.maxDistance = layer.maxDistance;
+    renderer.maxDistance = std::min(layer.maxDistance, reach);
     if (&layer.builder == &glow) {
       object.tag = "no";
     }

@@ -22,6 +22,10 @@ inline constexpr std::string_view kMarkingMaterial = "Map/Materials/Marking";
 inline constexpr std::string_view kGlowMaterial = "Map/Materials/Glow";
 inline constexpr std::string_view kBuildingMaterial = "Map/Materials/Building";
 
+// Metres from the camera.
+inline constexpr float kDetailDistance = 150;
+inline constexpr float kAnyDistance = 1000;
+
 /// The name of the objects whose material is swapped for a bright one at night.
 inline constexpr char kLampsName[] = "Lamps";
 
@@ -67,15 +71,14 @@ class Scenery {
   void Lettering(Vec3 center, const std::string& text, float size, Color color,
                  Font font = Font::kBoldItalic);
 
-  /// Turns what has been gathered into objects.
-  void Finish();
+  /// Turns what has been gathered into objects, none of them drawn beyond `reach` metres.
+  void Finish(float reach = kAnyDistance);
 
  private:
   void MoveTo(const Site& site);
   Vec3 ToWorld(Vec3 local) const { return site_.position + Euler(0, site_.yaw, 0) * local; }
 
   GameObject& parent_;
-  GameObject& obstacles_;
   Site site_;
 };
 
