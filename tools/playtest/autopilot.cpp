@@ -20,12 +20,15 @@ constexpr float kLeap = 2.5f;  // In one frame: the car has been put somewhere e
 constexpr float kFallen = 5;
 constexpr float kLane = 2.4f;  // From the middle of the road; clear of the starters at its edge.
 constexpr float kLost = 40;
-constexpr float kFollowingGap = 7;
+constexpr float kFollowingGap = 9;
+constexpr float kPassingStep = 3;
 
 constexpr float kTourSpeed = 20;  // m/s.
 constexpr float kTourGrip = 4;    // m/s².
 constexpr int kPointsInHand = 70;
-constexpr float kPatienceSeconds = 4;
+constexpr float kPatienceSeconds = 3;
+constexpr float kPassingSeconds = 2;
+constexpr float kPassingSpeed = 5;  // m/s.
 
 /// The speed from which the car stops within that many metres.
 float StoppingWithin(float metres) {
@@ -95,9 +98,12 @@ void Tourist::Step() {
       limit = StoppingWithin(point * kLineStep - kFollowingGap);
     }
   }
-  // What does not move on is waiting for this car, or is a barrel.
+  // What does not move on is wrecked, or is waiting for this car, so it is passed on the left.
   waitedSeconds_ = limit > 0 ? 0 : waitedSeconds_ + Time::Delta();
-  driver_.Drive(waitedSeconds_ > kPatienceSeconds ? 3 : limit);
+  passingSeconds_ =
+      waitedSeconds_ > kPatienceSeconds ? kPassingSeconds : passingSeconds_ - Time::Delta();
+  driver_.sidestep = passingSeconds_ > 0 ? -kPassingStep : 0;
+  driver_.Drive(passingSeconds_ > 0 ? kPassingSpeed : limit);
 }
 
 /// Takes the nearest road the way the car faces; from a gate's road, away from the gate.

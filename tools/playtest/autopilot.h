@@ -41,6 +41,7 @@ class Tourist {
   int node_ = 0;
   int cameFrom_ = 0;
   float waitedSeconds_ = 0;
+  float passingSeconds_ = 0;
 };
 
 /// Kept between commands, so that a drive can be cut into many.

@@ -18,17 +18,9 @@ constexpr int kFramesBetweenLooks = 20;
 constexpr int kFramesToTrustResults = 45;
 
 /// The controls that say no to whatever has popped up.
-const std::vector<std::string> kDismissals = {"CloseAd",
-                                              "CancelEventTrigger",
-                                              "ContinueCapturedSpeed",
-                                              "ClosePopUpAuto",
-                                              "No",
-                                              "NoBackGara",
-                                              "NoThank",
-                                              "CloseGasStation",
-                                              "CloseFullEnergy",
-                                              "CloseBtn",
-                                              "Claim"};
+const std::vector<std::string> kDismissals = {
+    "CloseAd", "CancelEventTrigger", "ContinueCapturedSpeed", "ClosePopUpAuto", "No", "NoBackGara",
+    "NoThank", "CloseGasStation",    "CloseFullEnergy",       "Later"};
 
 /// Taps the first of those controls that a finger would reach.
 void TapAny(Session& session, const std::vector<std::string>& names) {

@@ -90,7 +90,7 @@ Vec3 Driver::Aim(float metres) const {
     aim = Ahead(i).position;
     metres -= step;
   }
-  return aim + heading * metres;
+  return aim + heading * metres + glm::cross(kUp, heading) * sidestep;
 }
 
 /// For the arc that leads to the aim.

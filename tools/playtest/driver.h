@@ -7,6 +7,8 @@ namespace playtest {
 
 class Driver {
  public:
+  float sidestep = 0;  ///< Metres to the right of the line at which it drives.
+
   /// Takes up `line`, in the world's space, at the point that is nearest to the car.
   void Follow(content::Line line, bool loop);
   /// Finds its place again, after the car has been put somewhere else.

@@ -40,7 +40,7 @@ constexpr CameraSite kCameraSites[kSpeedCameras] = {
 };
 
 constexpr float kPrizeByLevel[kStarterLevels] = {1, 1.7f, 2.6f, 4};
-constexpr int kPrizePerNumber = 100;
+constexpr int kPrizePerNumber = 50;
 constexpr int kFeeShare = 10;
 constexpr float kInFromTheEdge = 1.5f;  // Metres.
 
@@ -68,21 +68,21 @@ void Stand(GameObject& root, const EventValues& terms, const Pose& pose) {
 }
 
 constexpr StarterSet kStarterSets[] = {
-    {world::kTimeTrial, kTimeTrials, kStarterLevels, 1500,
+    {world::kTimeTrial, kTimeTrials, kStarterLevels, 1100,
      [](GameObject& root, EventValues& terms, int number, int level) {
        SetTimeTrialTerms(terms, number, level);
        Stand(root, terms, Roadside(kTrialPlaces[number]));
      }},
-    {world::kParkour, kParkours, kStarterLevels, 1600,
+    {world::kParkour, kParkours, kStarterLevels, 1200,
      [](GameObject& root, EventValues& terms, int number, int) {
        Stand(root, terms, Roadside(kParkourPlaces[number]));
      }},
-    {world::kDriftExtreme, kDrifts, kDriftStarterLevels, 1500,
+    {world::kDriftExtreme, kDrifts, kDriftStarterLevels, 1100,
      [](GameObject& root, EventValues& terms, int number, int level) {
        SetDriftTerms(terms, number, level);
        Stand(root, terms, Roadside(kDriftPlaces[number]));
      }},
-    {world::kParking, kParkingStarters, 1, 1000,
+    {world::kParking, kParkingStarters, 1, 800,
      [](GameObject& root, EventValues& terms, int number, int) {
        Stand(root, terms, {layout::kParkingStarters[number], {}});
      }},

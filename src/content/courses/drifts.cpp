@@ -27,7 +27,7 @@ constexpr float kGrip = 9;       // m/s².
 constexpr float kTopSpeed = 19;  // m/s.
 constexpr int kLaps = 2;
 constexpr int kCheckpointsInALap = 7;
-constexpr int kGridPoints = 6;
+constexpr int kGridPoints = 9;
 constexpr float kTyredBend = 1 / 45.0f;
 
 // Metres of drift, by the starter's level.
@@ -127,7 +127,7 @@ void BuildDrift(GameObject& root, int number, int level) {
   track.castShadows = false;
   MeshBuilder b;
   DrawChequers(b, PoseAt(path, kGridPoints), width);
-  DrawArrows(b.SetColor(color), path, 5, 2.6f);
+  DrawArrows(b.SetColor(color), path, 5, 4);
   AddPaint(root, b.Build());
   AddWalls(root, b, lot.size, color);
   AddTyres(root, b, path, width / 2 + 2);

@@ -168,7 +168,7 @@ class Garage {
     Light& lamp = root_.AddChild("Lamp", {0, 14, z}).Add<Light>();
     lamp.type = LightType::kPoint;
     lamp.range = 2 * kHalfLength;
-    lamp.intensity = 0.5f;
+    lamp.intensity = 0.12f;
   }
 
   /// Parks a car there, unless the bay stays free. Early garages leave room beside each spot.

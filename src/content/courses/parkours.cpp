@@ -163,9 +163,9 @@ class Track {
       // The corner is the run-up of a car that is put back here.
       checkpoints_.push_back(entry_);
     } else if (piece == Piece::kStart) {
-      start_ = Ahead(12);
-      DrawChequers(paint_, Ahead(21), width_ - 1);
-      AddGantry(root_, Ahead(23), width_ + 1.5f, "START", gantryColor);
+      start_ = Ahead(9);
+      DrawChequers(paint_, Ahead(26), width_ - 1);
+      AddGantry(root_, Ahead(27), width_ + 1.5f, "START", gantryColor);
     } else if (piece == Piece::kFinish) {
       checkpoints_.push_back(Ahead(14));
       DrawChequers(paint_, Ahead(9), width_ - 1);
@@ -250,7 +250,7 @@ class Track {
     for (std::size_t i = 0; i < line.size(); ++i) {
       const Section& section = sections_[i];
       line[i] = {section.At(section.sway), std::min(line[i].speed, section.speed)};
-      if (i % 4 == 0 && i > 12 && i + 14 < line.size() && !section.gap && !sections_[i + 1].gap) {
+      if (i % 4 == 0 && i > 15 && i + 14 < line.size() && !section.gap && !sections_[i + 1].gap) {
         const auto place =
             paint_.At(line[i].position + kUp * 0.08f, LookRotation(middle[i + 1] - middle[i - 1]));
         DrawChevron(paint_, 1.8f);

@@ -39,10 +39,10 @@ constexpr float kTrailGrip = 6;
 constexpr float kTopSpeed = 55;
 
 // In points of the line.
-constexpr int kGridPoints = 7;  // From the car to the starting line.
+constexpr int kGridPoints = 11;  // From the car to the starting line.
 constexpr int kCheckpointEvery = 60;
 constexpr int kAfterBend = 14;
-constexpr int kArrowEvery = 6;
+constexpr int kArrowEvery = 5;
 
 constexpr float kMarkedBend = 1 / 70.0f;  // Tighter ones get boards.
 
@@ -142,7 +142,7 @@ void BuildTimeTrial(GameObject& root, int number, int level) {
   if (!circuit) {
     addLine(finish, "FINISH");
   }
-  DrawArrows(paint.SetColor(color), path, kArrowEvery, 2.6f);
+  DrawArrows(paint.SetColor(color), path, kArrowEvery, 4.6f);
   AddPaint(root, paint.Build());
   AddLook(root, BendBoards(path, color), Shading::kUnlit);
   AddMapLine(root, path, color);
