@@ -43,17 +43,24 @@ void BuildGauges(world::Hud& hud, Node group) {
   hud.rePairHp =
       Label(health, "rePairHp", "", Around(kCenter, {-2, -13}, {66, 38}), kCaption.Sized(34));
   hud.animHpCar = health->Add<Animator>();
+  hud.animHpCar->defaultClip = "Play";
   hud.animHpCar->Clip("Play").Scale(health.rect(), Vec3(1.3f), Vec3(1), 0, 0.35f);
 
   hud.sliderGas = Gauge(group, "sliderGas", {352, -208}, kGold);
   hud.sprSliderGas = {GaugeSprite(kDanger), GaugeSprite(kGold)};
   const Ref<Image> pump =
       Icon(hud.sliderGas->transform().Parent(), "gas-station", Around(kCenter, {2, 0}, Vec2(52)));
-  hud.animIconGas = pump->gameObject().Add<Animator>();
-  hud.animIconGas->Clip("IconBlink")
+  const Ref<Animator> blink = pump->gameObject().Add<Animator>();
+  hud.animIconGas = blink;
+  // Each clip makes itself the one to go on with when the screen comes back from a pause.
+  blink->Clip("IconBlink")
+      .Event(0, [blink] { blink->defaultClip = "IconBlink"; })
       .Track(0, 0.6f, Ease::kInQuad, [pump](float t) { pump->color = Mix(kDanger, kWhite, t); })
       .Then("IconBlink");
-  hud.animIconGas->Clip("IconIdle").Event(0, [pump] { pump->color = kWhite; });
+  blink->Clip("IconIdle").Event(0, [blink, pump] {
+    blink->defaultClip = "IconIdle";
+    pump->color = kWhite;
+  });
 }
 
 /// The rows of buttons under the wallet.
@@ -80,11 +87,17 @@ GameObject& BuildKeys(MenuController& mc, Node group) {
       key(3, "ResetCar", "backup-restore", "R", On(mc.recovery, &world::Recovery::ResetCar))
           .gameObject();
 
+  const auto view = [&cameras = mc.cameras](void (Cameras::*use)()) {
+    return [&cameras, use] {
+      (cameras.*use)();
+      cameras.currentCameraModeNumber = 1;  // The camera button then leads back to the chase.
+    };
+  };
   IconButton(keys, "UseCinematicCamera", "movie", At(kTopRight, {-62, -186}, kSmallKeySize),
-             Style::kSecondary, On(mc.cameras, &Cameras::UseCinematicCamera));
+             Style::kSecondary, view(&Cameras::UseCinematicCamera));
   IconButton(keys, "UseInsideCamera", "seat-recline-normal",
              At(kTopRight, {-146, -186}, kSmallKeySize), Style::kSecondary,
-             On(mc.cameras, &Cameras::UseInsideCamera));
+             view(&Cameras::UseInsideCamera));
   return keys.gameObject();
 }
 

@@ -27,7 +27,7 @@ void BuildScores(world::Scoring& scoring, Node hud) {
   scoring.bonusCashLabel =
       PriceTag(scoring.cashBonusParent, "bonusCashLabel", Currency::kCash, Inside());
 
-  scoring.bestScoreParent = ScorePopUp(hud, "bestScoreParent", {0, 70}, {440, 68});
+  scoring.bestScoreParent = ScorePopUp(hud, "bestScoreParent", {0, 360}, {440, 68});
   Image& plate = Panel(scoring.bestScoreParent, "plate", Inside());
   scoring.bestScoreTextLabel =
       Label(plate, "bestScoreTextLabel", "", Inside(30, 0, 140, 0), kCaption.Left().Colored(kGold));

@@ -139,7 +139,10 @@ void BuildSwitches(MenuController& mc, Node page) {
                                        On(controls, &DriveControls::ActivateTiltController));
   mc.hud.kmButton = choice("UseKM", "KM", "ruler", 140, On(mc.hud, &world::Hud::UseKM));
   mc.hud.mileButton = choice("UseMile", "MILES", "ruler", 328, On(mc.hud, &world::Hud::UseMile));
-  mc.hud.controllercolor = Color{0.22f, 0.4f, 1};  // Dulls the orange face to slate.
+  // The game tints these two, so their faces are white.
+  mc.hud.kmButton->sprite = mc.hud.mileButton->sprite = Face(Style::kSecondary).Colored(kWhite);
+  mc.hud.controllerActivatedColor = kAccent;
+  mc.hud.controllercolor = Face(Style::kSecondary).from;
 }
 
 void BuildButtons(MenuController& mc, Node window) {

@@ -51,6 +51,7 @@ void BuildWarning(UILostGarCtrl& fuel, Node hud) {
   ButtonFace(icon, "sign", "LOW FUEL", "gas-station", Inside(), Style::kDanger);
   fuel.rectIcon = icon;
   fuel.animIcon = icon->gameObject().Add<Animator>();
+  fuel.animIcon->defaultClip = "Open";  // A pause must not leave the sign hanging.
   const auto raise = [icon](float t) { icon->SetAnchoredY(kWarningAway * t); };
   fuel.animIcon->Clip("Open")
       .Track(0, 0.5f, Ease::kOutCubic, [raise](float t) { raise(1 - t); })

@@ -82,7 +82,7 @@ void BuildMirror(ViewDirector& director, Node group) {
   camera.targetTexture = MakeRenderTarget(320, 88);
   camera.redrawInterval = 2;
 
-  Image& frame = Picture(group, "mirror", At(kTop, {0, -196}, {412, 122}),
+  Image& frame = Picture(group, "mirror", At(kTopLeft, {kMargin, -300}, {376, 112}),
                          Sprite::Box(22).Colored(kNight).Outlined(kHairline, 2));
   Picture(frame, "glass", Inside(6), Sprite::Box(17).Textured(camera.targetTexture))
       .rect()

@@ -25,7 +25,8 @@ void UIBossMess::Start() {
 
 void UIBossMess::Update() {
   const MenuController& mc = *MenuController::Instance;
-  if (!isSpan || Time::Scale() != 1 || mc.challenge.Busy() || mc.uiLostGas->isLostGas) {
+  if (!isSpan || Time::Scale() != 1 || mc.challenge.Busy() || mc.uiLostGas->isLostGas ||
+      mc.uiLostGas->isGasStation) {
     return;
   }
   timeNow = Time::Now();

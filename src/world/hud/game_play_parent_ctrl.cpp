@@ -13,6 +13,7 @@ constexpr float kSlideSeconds = 0.2f;
 constexpr char kSlideKind[] = "slide";
 constexpr float kClaimSeconds = 3;
 constexpr float kClaimClosingSeconds = 0.22f;
+constexpr float kLongestClosing = 0.5f;  // Seconds.
 constexpr int kRewardedTimes = 3;
 
 }  // namespace
@@ -98,7 +99,15 @@ void AnimPopUpInGameCtrl::Close() {
     Desable();  // Nothing animates under a hidden screen, and it must not come back with it.
   } else if (!anim->Playing() || anim->CurrentClip() != "Close") {
     anim->Play("Close");
+    // A pause cuts the clip short, and the pop-up would then stay for good.
+    overdue_.Stop();
+    overdue_ = CallAfter(kLongestClosing, [this] { Desable(); });
   }
+}
+
+void AnimPopUpInGameCtrl::Desable() {
+  overdue_.Stop();
+  SetActive(false);
 }
 
 }  // namespace world

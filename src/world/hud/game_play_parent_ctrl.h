@@ -60,7 +60,10 @@ class AnimPopUpInGameCtrl : public Component {
 
   void Open() { SetActive(true); }
   void Close();
-  void Desable() { SetActive(false); }
+  void Desable();
+
+ private:
+  TaskHandle overdue_;
 };
 
 }  // namespace world

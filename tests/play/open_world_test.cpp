@@ -1,0 +1,199 @@
+// Stunts, fuel, repairs, pickups, gates and the tutorial, as a driver meets them.
+#include "content/props/props.h"
+#include "platform/physics/collider.h"
+#include "support/drive.h"
+#include "world/guide/gates.h"
+#include "world/service/ui_lost_gar_ctrl.h"
+
+namespace test {
+namespace {
+
+class OpenWorld : public DriveTest {
+ protected:
+  static void SetCarKey(const char* suffix, float value) {
+    Prefs::SetFloat(std::string(kFirstCarID) + suffix, value);
+  }
+
+  static void PutWallAhead(float metres) {
+    GameObject& wall = GameObject::Create("Wall");
+    const Vec3 way = Normalized(Flat(Car().rigid->Velocity()));
+    wall.transform().SetPose(Position() + way * metres, LookRotation(way));
+    wall.Add<BoxCollider>(Vec3(40, 10, 2));
+  }
+
+  void DriftUntil(float metres) {
+    PutOnPlaza(90);
+    Drive("Up Left Space", 0.4f);
+    TimeUntil("Up Left", [metres] { return Menu().scoring.scoreToShow > metres; }, 6);
+  }
+
+  void RunDry(int cash) {
+    Begin(cash, [] { SetCarKey(car_keys::kGas, 0.5f); });
+    PutOnPlaza(50);
+    TimeUntil("Up", [this] { return CanTap("CarRescueCash"); }, 5);
+    Keys("");
+    Wait(0.4f);
+    EXPECT_EQ(World().gas, 0);
+  }
+
+  void ExpectDrivable() {
+    TimeUntil("Up", [] { return Car().speed > 15 && Car().handbrakeInput == 0; }, 4);
+  }
+};
+
+TEST_F(OpenWorld, AJumpIsPraisedAndPaysTenAMetre) {
+  Begin(0);
+  PutOnPlaza(90);
+  Wait(0.5f);
+  Car().rigid->SetVelocity(Car().rigid->Velocity() + kUp * 8.0f);
+  ASSERT_TRUE(WaitUntil([this] { return Sees("AWESOME JUMP!"); }, 3));
+  ASSERT_TRUE(WaitUntil([this] { return Sees("BEST JUMP!"); }, 3));
+  const float metres = Menu().scoring.bestJumpScore;
+  EXPECT_EQ(TheManager.cash, 0);
+  Wait(1.6f);
+  EXPECT_EQ(Prefs::GetInt(keys::kCash), RoundToInt(metres * 10));
+  EXPECT_EQ(Label("scoreLabel"), "");
+}
+
+TEST_F(OpenWorld, ADriftPaysForWhatGoesBeyondTwentyMetres) {
+  Begin(0);
+  DriftUntil(35);
+  EXPECT_EQ(Label("scoreTypeLabel"), "GOOD DRIFT!");
+  TimeUntil("", [] { return TheManager.cash > 0; }, 10);
+  EXPECT_NEAR(TheManager.cash, 2 * (Menu().scoring.bestDriftScore - 20), 2);
+  EXPECT_FALSE(TheManager.driftMode);
+}
+
+TEST_F(OpenWorld, AWallLosesTheDriftAndItsPay) {
+  Begin(0);
+  DriftUntil(25);
+  PutWallAhead(6);
+  TimeUntil("", [this] { return Sees("LOST!"); }, 2);
+  Wait(4);
+  EXPECT_EQ(TheManager.cash, 0);
+  EXPECT_LT(Menu().scoring.bestDriftScore, 20);
+}
+
+TEST_F(OpenWorld, TheCashRescueIsPaidOnceAndFreesTheCar) {
+  RunDry(4500);
+  Tap("CarRescueCash");
+  Try("tap CarRescueCash");
+  EXPECT_EQ(TheManager.cash, 2500);
+  EXPECT_GT(World().gas, 99);
+  Wait(3);
+  ExpectDrivable();
+}
+
+TEST_F(OpenWorld, WithoutCashTheTowBringsTheCarToAStationForNothing) {
+  RunDry(1999);
+  Tap("CarRescueCash");
+  Wait(0.5f);
+  EXPECT_TRUE(Sees("NOT ENOUGH CASH"));
+  TapWhenReady("CloseCarRescue");
+  Wait(2);
+  TapWhenReady("CallRePairCar");
+  const float driven = Menu().statistics.driveKM;
+  WatchAd("CarRescueAds");
+  TapWhenReady("CloseFullEnergy", 15);
+  EXPECT_LT(glm::distance(Position(), World().gasPumpCtrl->carTrs->Position()), 2);
+  EXPECT_EQ(TheManager.cash, 1999);
+  EXPECT_NEAR(Menu().statistics.driveKM, driven, 0.02f);
+  EXPECT_GT(World().gas, 99.5f);
+  ExpectDrivable();
+}
+
+TEST_F(OpenWorld, AStationServesASlowCarAndLetsItDecline) {
+  Begin(2000, [] { SetCarKey(car_keys::kGas, 19); });
+  EXPECT_TRUE(Sees("LOW FUEL"));
+  const Vec3 pump = Tagged("gas_station");
+  Put(pump - kRight * 12.0f, 90, 70);
+  Wait(0.7f);
+  EXPECT_FALSE(Sees("GAS STATION"));
+
+  PutOnPlaza();
+  Put(pump);
+  TapWhenReady("CloseGasStation");
+  ExpectDrivable();
+  PutOnPlaza();
+  Put(pump);
+  TapWhenReady("GasStationCash");
+  TapWhenReady("CloseFullEnergy");
+  EXPECT_EQ(TheManager.cash, 0);
+  EXPECT_GT(World().gas, 99.5f);
+  EXPECT_FALSE(Menu().uiLostGas->isLostGas);
+}
+
+TEST_F(OpenWorld, AWreckStandsUntilItIsRepaired) {
+  Begin(5000, [] { SetCarKey(car_keys::kHp, 1); });
+  PutOnPlaza(100);
+  PutWallAhead(8);
+  TimeUntil("Up", [this] { return CanTap("RepairCarByCash"); }, 3);
+  Destroy(GameObject::Find("Wall"));
+  Wait(3);
+  EXPECT_LT(Car().speed, 3);
+  EXPECT_EQ(Prefs::GetInt(keys::kCountCrashCar), 1);
+  Tap("RepairCarByCash");
+  Try("tap RepairCarByCash");
+  EXPECT_EQ(Prefs::GetInt(keys::kCash), 2500);
+  ExpectDrivable();
+  EXPECT_EQ(Label("rePairHp"), "100");
+}
+
+TEST_F(OpenWorld, APickupPaysByItselfOrThreefoldForAnAd) {
+  Begin(0);
+  PutOnPlaza();
+  Instantiate("Props/Cash", Flat(Position()));
+  Wait(2.5f);
+  EXPECT_EQ(TheManager.cash, 0);
+  Wait(1.5f);
+  EXPECT_EQ(Label("cashText"), "200");
+
+  const int diamonds = TheManager.diamond;
+  content::AddDiamond(GameObject::Create("Hoard"), Flat(Position()), "test");
+  WatchAd("ClaimBonuss");
+  Wait(4);
+  EXPECT_EQ(Prefs::GetInt(keys::kDiamond), diamonds + 3);
+  EXPECT_EQ(Prefs::GetInt("DiamondCollectedtest"), 1);
+}
+
+TEST_F(OpenWorld, AGateSlowsTimeAndLetsTheCarIntoTheDesert) {
+  Begin(0);
+  Put({content::layout::kGateX - 70, 0, -3}, 90, 40);
+  TimeUntil("Up", [] { return Time::Scale() < 1; }, 6);
+  TimeUntil("Up", [] { return Position().x > content::layout::kGateX + 60; }, 10);
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_EQ(World().hp, 100);
+  EXPECT_EQ(Prefs::GetInt(world::saved::kAskLoadMap), 1);
+  EXPECT_TRUE(World().desParent->ActiveInHierarchy());
+}
+
+TEST_F(OpenWorld, TheBossSpeaksAtEachTutorialPointAndThenLetsTheCarGo) {
+  Begin(0, [] { Prefs::SetInt(world::saved::kTutPoint, 0); });
+  for (const char* title : {"URBAN", "DESERT", "GARA"}) {
+    EXPECT_NE(Label("distanceTxt"), "");
+    Put(Tagged("TutPoint"));
+    Wait(1);
+    EXPECT_EQ(Label("nameMissionTxt"), title);
+    Wait(2);
+    EXPECT_EQ(Car().handbrakeInput, 0);
+  }
+  EXPECT_EQ(Label("distanceTxt"), "");
+  EXPECT_EQ(Prefs::GetInt(world::saved::kTutPoint), 3);
+}
+
+TEST_F(OpenWorld, ThePhoneInTheYardAsksBeforeLeaving) {
+  Begin(0);
+  Put(Tagged("Gara"));
+  Wait(0.5f);
+  Tap("NoBackGara");
+  Wait(0.5f);
+  EXPECT_EQ(Time::Scale(), 1);
+  PutOnPlaza();
+  Put(Tagged("Gara"));
+  Wait(0.5f);
+  Tap("YesBackGara");
+  EXPECT_TRUE(WaitForScene("MainGarage"));
+}
+
+}  // namespace
+}  // namespace test
