@@ -55,6 +55,8 @@ void GamePlayManager::Awake() {
   TheManager.mainGamePlayCam = CarCamera().gameObject().GetInChildren<Camera>();
   ApplyGraphicsLevel();
   menuController->regions.defaultCameraFar = TheManager.mainGamePlayCam->farClip;
+  // Before a series begins, which switches the city on.
+  menuController->regions.defaultRange = TheManager.headLight->range;
   TheManager.menuController = menuController;
   menuController->gpm = this;
   TheManager.cameraPosition = TheManager.mainGamePlayCam->transform();

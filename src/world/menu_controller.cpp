@@ -1,6 +1,5 @@
 #include "world/menu_controller.h"
 
-#include "platform/render/light.h"
 #include "rewards/gift_ctrl.h"
 #include "rewards/suggest_car_ctrl.h"
 #include "world/game_play_manager.h"
@@ -39,7 +38,6 @@ void MenuController::Awake() {
 
 void MenuController::Start() {
   scoring.Start();
-  regions.defaultRange = TheManager.headLight->range;
   TheManager.mainGamePlayCam->targetTexture = nullptr;
   TheManager.SetBrakeMaterial(TheManager.brakeLightsOnDefaultEmmision);
   TheManager.carCollision->menuController = this;

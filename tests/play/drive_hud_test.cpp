@@ -110,9 +110,10 @@ TEST_F(DriveHud, PauseFreezesTheCarAndItsSettingsTakeEffect) {
   EXPECT_TRUE(Menu().musicBGSource->IsPlaying());
   Tap("Setting");
   Wait(0.7f);
-  for (const char* slide : {"cameraViewDistanceSlider 0.999", "soundFxSlider 0.001",
-                            "audioVolumeSlider 0.5", "arrowSensitivitySlider 0.999",
-                            "steeringWheelSensitivitySlider 0.001", "tiltSensitivitySlider 0.999"}) {
+  for (const char* slide :
+       {"cameraViewDistanceSlider 0.999", "soundFxSlider 0.001", "audioVolumeSlider 0.5",
+        "arrowSensitivitySlider 0.999", "steeringWheelSensitivitySlider 0.001",
+        "tiltSensitivitySlider 0.999"}) {
     const std::string words = slide;
     Do("press " + words + " 0.5");
     Wait(0.05f);

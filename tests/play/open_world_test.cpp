@@ -24,20 +24,23 @@ class OpenWorld : public DriveTest {
   void DriftUntil(float metres) {
     PutOnPlaza(90);
     Drive("Up Left Space", 0.4f);
-    TimeUntil("Up Left", [metres] { return Menu().scoring.scoreToShow > metres; }, 6);
+    TimeUntil(
+        "Up Left", [metres] { return Menu().scoring.scoreToShow > metres; }, 6);
   }
 
   void RunDry(int cash) {
     Begin(cash, [] { SetCarKey(car_keys::kGas, 0.5f); });
     PutOnPlaza(50);
-    TimeUntil("Up", [this] { return CanTap("CarRescueCash"); }, 5);
+    TimeUntil(
+        "Up", [this] { return CanTap("CarRescueCash"); }, 5);
     Keys("");
     Wait(0.4f);
     EXPECT_EQ(World().gas, 0);
   }
 
   void ExpectDrivable() {
-    TimeUntil("Up", [] { return Car().speed > 15 && Car().handbrakeInput == 0; }, 4);
+    TimeUntil(
+        "Up", [] { return Car().speed > 15 && Car().handbrakeInput == 0; }, 4);
   }
 };
 
@@ -59,7 +62,8 @@ TEST_F(OpenWorld, ADriftPaysForWhatGoesBeyondTwentyMetres) {
   Begin(0);
   DriftUntil(35);
   EXPECT_EQ(Label("scoreTypeLabel"), "GOOD DRIFT!");
-  TimeUntil("", [] { return TheManager.cash > 0; }, 10);
+  TimeUntil(
+      "", [] { return TheManager.cash > 0; }, 10);
   EXPECT_NEAR(TheManager.cash, 2 * (Menu().scoring.bestDriftScore - 20), 2);
   EXPECT_FALSE(TheManager.driftMode);
 }
@@ -68,7 +72,8 @@ TEST_F(OpenWorld, AWallLosesTheDriftAndItsPay) {
   Begin(0);
   DriftUntil(25);
   PutWallAhead(6);
-  TimeUntil("", [this] { return Sees("LOST!"); }, 2);
+  TimeUntil(
+      "", [this] { return Sees("LOST!"); }, 2);
   Wait(4);
   EXPECT_EQ(TheManager.cash, 0);
   EXPECT_LT(Menu().scoring.bestDriftScore, 20);
@@ -127,7 +132,8 @@ TEST_F(OpenWorld, AWreckStandsUntilItIsRepaired) {
   Begin(5000, [] { SetCarKey(car_keys::kHp, 1); });
   PutOnPlaza(100);
   PutWallAhead(8);
-  TimeUntil("Up", [this] { return CanTap("RepairCarByCash"); }, 3);
+  TimeUntil(
+      "Up", [this] { return CanTap("RepairCarByCash"); }, 3);
   Destroy(GameObject::Find("Wall"));
   Wait(3);
   EXPECT_LT(Car().speed, 3);
@@ -159,8 +165,10 @@ TEST_F(OpenWorld, APickupPaysByItselfOrThreefoldForAnAd) {
 TEST_F(OpenWorld, AGateSlowsTimeAndLetsTheCarIntoTheDesert) {
   Begin(0);
   Put({content::layout::kGateX - 70, 0, -3}, 90, 40);
-  TimeUntil("Up", [] { return Time::Scale() < 1; }, 6);
-  TimeUntil("Up", [] { return Position().x > content::layout::kGateX + 60; }, 10);
+  TimeUntil(
+      "Up", [] { return Time::Scale() < 1; }, 6);
+  TimeUntil(
+      "Up", [] { return Position().x > content::layout::kGateX + 60; }, 10);
   EXPECT_EQ(Time::Scale(), 1);
   EXPECT_EQ(World().hp, 100);
   EXPECT_EQ(Prefs::GetInt(world::saved::kAskLoadMap), 1);

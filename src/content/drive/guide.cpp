@@ -33,7 +33,7 @@ void BuildMarker(MenuController& mc, Node hud) {
   marker.image = image;
   marker.sprNewPos = MarkerSprite(Style::kPrimary, "map-marker");
   marker.sprGasStation = MarkerSprite(Style::kCash, "gas-station");
-  marker.distanceTxt = Label(image, "distanceTxt", "", Around(kBottom, {0, -20}, {90, 32}),
+  marker.distanceTxt = Label(image, "distanceTxt", "", Around(kCenter, {}, {110, 32}),
                              kCaption.Sized(28).Shadowed());
   mc.uiTutPos = marker;
 }

@@ -11,6 +11,7 @@ namespace world {
 namespace {
 
 constexpr float kScreenMargin = 30;  // Pixels.
+constexpr float kLabelDrop = 50;     // Canvas units.
 /// What the boss says on reaching each point.
 constexpr std::array kTalks = {BossStart::firstUrban, BossStart::firstDes, BossStart::firstGara};
 
@@ -75,6 +76,12 @@ void UITutPos::LateUpdate() {
   viewportPos = {Clamp(behind ? 0 : projected.x, kScreenMargin, Screen::Size().x - kScreenMargin),
                  Clamp(projected.y, kScreenMargin, Screen::Size().y - kScreenMargin)};
   rect().SetAnchoredPosition(viewportPos * Canvas::kHeight / Screen::Size().y);
+  // The label hangs below the marker, and gives way at the edges so that it stays whole.
+  const Vec2 marker = rect().AnchoredPosition();
+  const Vec2 half = distanceTxt->rect().Size() / 2.0f;
+  const float drop = marker.y > kLabelDrop + half.y ? -kLabelDrop : kLabelDrop;
+  distanceTxt->rect().SetAnchoredPosition(
+      {Clamp(marker.x, half.x, Canvas::Size().x - half.x) - marker.x, drop});
   dis = glm::distance(cam->transform().Position(), pos);
   distanceTxt->text = FormatFixed(dis, 1, 2) + "M";
 }
