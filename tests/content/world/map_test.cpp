@@ -109,6 +109,12 @@ TEST_F(MapTest, GatesOpenForAFastCarAndSwitchTheRegions) {
   }
 }
 
+TEST_F(MapTest, TheGarageDoorCanBeDrivenIntoFromTheAvenue) {
+  Place({kGarage.position.x, 0.3f, -6}, 180);
+  Keys("Up");
+  EXPECT_TRUE(WaitForScene("MainGarage", 20));
+}
+
 TEST_F(MapTest, NothingFliesOutOfTheMap) {
   for (const Area& region : kRegions) {
     for (const float height : {60.0f, 900.0f}) {

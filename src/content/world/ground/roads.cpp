@@ -77,9 +77,11 @@ void AddJunction(MeshBuilder& b, Vec3 node, float radius, float lift) {
 
 void PaintRuts(Scenery& s, const Road& road) {
   constexpr float kRutLength = 30;
+  constexpr float kJunction = 16;  // Metres at each end that stay bare.
   const float length = LengthOf(road);
-  for (float from = 6; from + 16 < length; from += kRutLength) {
-    const Path middle = Stretch(road, from, std::min(from + kRutLength, length - 6), kPieceLength);
+  for (float from = kJunction; from + 1 < length - kJunction; from += kRutLength) {
+    const Path middle =
+        Stretch(road, from, std::min(from + kRutLength, length - kJunction), kPieceLength);
     for (const float offset : {-3.9f, -2.1f, 2.1f, 3.9f}) {
       s.markings.SetColor(kTrail.Shaded(s.rng.Range(0.88f, 0.93f)));
       s.markings.Loft(Strip(middle, {offset - 0.3f, 0}, {offset + 0.3f, 0}));
