@@ -162,6 +162,29 @@ TEST_F(OpenWorld, APickupPaysByItselfOrThreefoldForAnAd) {
   EXPECT_EQ(Prefs::GetInt("DiamondCollectedtest"), 1);
 }
 
+TEST_F(OpenWorld, ARestartZonePutsTheCarBackWithoutBurningFuel) {
+  Begin(0);
+  Put({0, content::layout::kRestartLevel - 5, -700});
+  Wait(4);
+  EXPECT_NEAR(Position().y, 0, 0.5f);
+  EXPECT_GT(World().gas, 99);
+  EXPECT_EQ(TheManager.cash, 0);
+  EXPECT_FALSE(Menu().faderEvent->ActiveInHierarchy());
+  ExpectDrivable();
+}
+
+TEST_F(OpenWorld, APauseLeavesNoPopUpHanging) {
+  Begin(0);
+  DriftUntil(25);
+  TimeUntil(
+      "", [] { return TheManager.cash > 0; }, 10);
+  Tap("PauseGame");
+  TapWhenReady("PlayGame");
+  Wait(3);
+  EXPECT_EQ(Label("bonusCashLabel"), "");
+  EXPECT_EQ(Label("bestScoreLabel"), "");
+}
+
 TEST_F(OpenWorld, AGateSlowsTimeAndLetsTheCarIntoTheDesert) {
   Begin(0);
   Put({content::layout::kGateX - 70, 0, -3}, 90, 40);

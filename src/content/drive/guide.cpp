@@ -80,7 +80,7 @@ void BuildTalk(MenuController& mc, Node canvas) {
   boss.textTalk = bubble.text;
   boss.animTalk = bubble.animator;
   boss.nameMissionRect =
-      SlideIn(root, "nameMissionRect", At(kTop, {0, -260}, {720, 110}), {25, 0}, {3000, 0});
+      SlideIn(root, "nameMissionRect", At(kTop, {0, -196}, {720, 110}), {25, 0}, {3000, 0});
   boss.nameMissionTxt =
       Heading(boss.nameMissionRect, "nameMissionTxt", "", "flag-checkered", Inside());
   BuildMissionCamera(boss);

@@ -47,7 +47,7 @@ void BuildWarning(UILostGarCtrl& fuel, Node hud) {
   Blink(Picture(mask, "glow", TopRow(0, 110), Sprite::Box().Graded(red, red.WithAlpha(0))), 0.8f);
 
   const Ref<RectTransform> icon =
-      SlideIn(mask, "rectIcon", At(kTop, {0, -340}, {440, 100}), {}, {0, kWarningAway});
+      SlideIn(mask, "rectIcon", At(kTop, {0, -200}, {440, 100}), {}, {0, kWarningAway});
   ButtonFace(icon, "sign", "LOW FUEL", "gas-station", Inside(), Style::kDanger);
   fuel.rectIcon = icon;
   fuel.animIcon = icon->gameObject().Add<Animator>();
