@@ -20,7 +20,7 @@ struct Figure {
 
 constexpr Figure kFigures[kDrifts] = {{2, 0.55f, 180}, {0, 0, 0},     {3, 0.3f, 0},
                                       {2, 0.6f, 140},  {3, 0.3f, 90}, {4, 0.2f, 180},
-                                      {2, 0.6f, 220},  {0, 0, 0}};
+                                      {3, 0.3f, 180},  {0, 0, 0}};
 
 constexpr Vec2 kRadii{78, 48};   // Metres.
 constexpr float kGrip = 9;       // m/s².
@@ -31,7 +31,7 @@ constexpr int kGridPoints = 9;
 constexpr float kTyredBend = 1 / 45.0f;
 
 // Metres of drift, by the starter's level.
-constexpr int kPointsOverCheckpoints[kDriftStarterLevels] = {300, 450};
+constexpr int kPointsOverCheckpoints[kDriftStarterLevels] = {300, 420};
 constexpr int kPointsAgainstTheClock[kDriftStarterLevels] = {350, 550};
 constexpr float kSeconds = 60;
 

@@ -31,7 +31,7 @@ struct Pace {
 };
 
 constexpr Pace kPaces[kStarterLevels] = {
-    {3, 30, 1.3f, 2}, {3.4f, 36, 1.2f, 2}, {4, 42, 1.14f, 3}, {4.8f, 50, 1.08f, 3}};
+    {3, 30, 1.3f, 2}, {3.4f, 36, 1.2f, 2}, {4, 42, 1.1f, 3}, {4.8f, 50, 1.02f, 3}};
 
 // m/s², and m/s.
 constexpr float kStreetGrip = 9;
