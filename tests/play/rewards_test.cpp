@@ -1,0 +1,153 @@
+#include "core/car/stock_car_properties.h"
+#include "core/records/data_game_manager.h"
+#include "support/world.h"
+
+namespace test {
+namespace {
+
+class RewardsTest : public WorldTest {
+ protected:
+  /// Enters the world on a day with these quests.
+  void EnterWithQuests(const std::vector<DataQuest>& quests) {
+    Enter([&quests] {
+      Prefs::SetString(keys::kLastTime, "\"2030-01-15T08:00:00\"");
+      Prefs::SetString(keys::kDataDaily, DataDaily{.ListDataQuest = quests, .TargetTask = 3}.ToJson());
+    });
+  }
+
+  void EnterWithGift(int gift, float km) {
+    Enter([gift, km] {
+      Prefs::SetInt(keys::kGift, gift);
+      Prefs::SetFloat(keys::kDriveKM, km);
+    });
+  }
+
+  static int Cash() { return Prefs::GetInt(keys::kCash); }
+};
+
+TEST_F(RewardsTest, QuestsAdvanceFromDrivingPayOnceAndThreeEarnTheCar) {
+  EnterWithQuests({{.Type = TypeQuest::login, .Target = 1, .CountBonus = 100},
+                   {.Type = TypeQuest::nitro, .Target = 2, .Money = Money::diamond, .CountBonus = 3},
+                   {.Type = TypeQuest::drive, .Target = 30, .CountBonus = 20}});
+  EXPECT_EQ(Label("txtNameGetRewardQuest"), "LOGIN DAILY");
+  Tap("Appear");
+  EXPECT_EQ(Time::Scale(), 0);
+  TapWhenReady("Claim");
+  Try("tap Claim");
+  EXPECT_EQ(Cash(), 10100);
+  EXPECT_EQ(DataDaily::FromJson(Prefs::GetString(keys::kDataDaily))->CurrentTask, 1);
+  TapAndWatchAd("ClaimAds");
+  EXPECT_EQ(Cash(), 10200);
+  TapWhenReady("Disappear");
+  Wait(1.5f);
+
+  Hold("LeftShift", 0.2f);
+  Wait(0.6f);
+  EXPECT_EQ(Label("txtCurrentNotiCur"), "1");
+  Hold("LeftShift", 0.2f);
+  Hold("Up", 4);
+  Hold("Down", 2);
+  const int cash = Cash();
+  TapWhenReady("Appear");
+  TapWhenReady("ClaimAllBtn");
+  EXPECT_EQ(Cash(), cash + 20);
+  EXPECT_EQ(Prefs::GetInt(keys::kDiamond), 3);
+  const std::string prize = *DataGameManager::Today().IdCar;
+  EXPECT_FALSE(OwnsCar(prize));
+  TapWhenReady("NoThank");
+  TapWhenReady("ClaimCar");
+  EXPECT_TRUE(OwnsCar(prize));
+  EXPECT_EQ(Prefs::GetString(prize + car_keys::kCurrentRimID), StockOf(prize).stockRimID);
+  Wait(2);
+  EXPECT_FALSE(CanTap("ClaimCar"));
+  Tap("Disappear");
+  EXPECT_TRUE(Drivable());
+}
+
+TEST_F(RewardsTest, MidnightBringsANewRecordThatYesterdaysRowsCannotClaim) {
+  Enter();
+  Tap("Appear");
+  Wait(2);
+  Do("clock 2030-01-14T10:00:00");
+  Wait(0.1f);
+  EXPECT_TRUE(DataGameManager::Today().IdCar) << "a clock set back keeps the record";
+  Do("clock 2030-01-15T23:59:58.5");
+  Wait(0.1f);
+  EXPECT_EQ(Label("txtTimeLeft"), "00:00:00");
+  Wait(2);
+  EXPECT_FALSE(DataGameManager::Today().IdCar);
+  Tap("Claim");
+  EXPECT_EQ(Cash(), 10000);
+
+  Tap("Disappear");
+  TapWhenReady("Appear");
+  TapWhenReady("Claim");
+  EXPECT_GT(Cash(), 10000);
+}
+
+TEST_F(RewardsTest, EachGiftIsClaimedForAnAdAndTheGarageOpensOnIt) {
+  const struct {
+    float km;
+    std::string key;
+    const char* value;
+    OpenGaraWith opensWith;
+  } gifts[] = {
+      {1, keys::kCurrentCarID, "131", OpenGaraWith::showCarRw},
+      {5, std::string("131") + car_keys::kCurrentVinylName, "004", OpenGaraWith::showSkin},
+      {10, keys::kCurrentCarID, "134", OpenGaraWith::showCarRw},
+      {15, std::string("134") + car_keys::kCurrentRimID, "10", OpenGaraWith::showWheel},
+      {20, keys::kCurrentCarID, "138", OpenGaraWith::showCarRw},
+  };
+  int number = 0;
+  for (const auto& gift : gifts) {
+    EnterWithGift(++number, gift.km);
+    const Vec3 stood = CarPosition();
+    TapAndWatchAd("ClaimAds");
+    ASSERT_TRUE(WaitForScene("MainGarage"));
+    Wait(1);
+    EXPECT_EQ(Prefs::GetString(gift.key), gift.value);
+    EXPECT_EQ(Prefs::GetInt(keys::kGift), number + 1);
+    EXPECT_EQ(TheManager.openGaraWith, gift.opensWith);
+    EXPECT_LT(glm::distance(TheManager.carLastpos, stood + kUp * 3.0f), 1);
+  }
+}
+
+TEST_F(RewardsTest, AGiftPutOffReturnsAndGiftsPassedUpAreGone) {
+  EnterWithGift(1, 12);
+  Tap("Later");
+  EXPECT_TRUE(Drivable());
+  EXPECT_EQ(Prefs::GetInt(keys::kGift), 1);
+  Tap("Appear");
+  Wait(0.1f);
+  EXPECT_EQ(Gpm().preview.carSuggestTrans->ChildCount(), 1) << "the gift has left the rig";
+  TapWhenReady("Disappear");
+  TapWhenReady("PauseGame");
+  TapWhenReady("PlayGame");
+
+  for (const int next : {2, 3, 4}) {
+    TapWhenReady("NoThank");
+    Try("tap NoThank");
+    Wait(0.5f);
+    EXPECT_EQ(Prefs::GetInt(keys::kGift), next);
+  }
+  EXPECT_FALSE(OwnsCar("131"));
+  EXPECT_EQ(Label("kmTargetTxt"), "15.0");
+  EXPECT_TRUE(Drivable());
+}
+
+TEST_F(RewardsTest, AfterAChallengeTheDearestAffordableCarIsSuggested) {
+  Enter([] { Prefs::SetInt(keys::kCash, StockOf("133").price - 1); });
+  Place(GameObject::FindAllWithTag("event").front()->transform().Position() + kUp * 0.3f);
+  TapWhenReady("ButtonStartEvent");
+  Wait(6);
+  Tap("PauseGame");
+  TapWhenReady("LeaveButton");
+  TapWhenReady("BuyNow");
+  ASSERT_TRUE(WaitForScene("MainGarage"));
+  Wait(1);
+  EXPECT_EQ(TheManager.scp->carID, "132");
+  EXPECT_FALSE(OwnsCar("132"));
+}
+
+}  // namespace
+}  // namespace test
