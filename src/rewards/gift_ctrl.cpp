@@ -135,7 +135,8 @@ void GiftCtrl::Unlock() {
 }
 
 void GiftCtrl::Later() {
-  if (stage_ == Stage::kRevealing) {
+  // Putting it off lets time run again, which it must not under a screen that stopped the game.
+  if (stage_ == Stage::kRevealing && Time::Scale() != 0) {
     unlocking_.Stop();
     isUnlock = false;
     CloseReward();

@@ -92,6 +92,9 @@ void UIDailyQuest::ClaimAds() {
     return;
   }
   ShowRewardVideo(AdsRwPos::claim, [this] {
+    if (!popUpOpen_) {
+      return;
+    }
     if (countCash != 0) {
       UpdateMoney(Money::cash, countCash);
     } else {

@@ -2,6 +2,7 @@
 
 #include "core/car/stock_car_properties.h"
 #include "platform/tween/animator.h"
+#include "rewards/gift_ctrl.h"
 #include "world/game_play_manager.h"
 #include "world/menu_controller.h"
 
@@ -20,13 +21,20 @@ void SuggestCarCtrl::Open() {
 }
 
 void SuggestCarCtrl::Appear() {
-  const PreviewRig& rig = gpm->preview;
-  if (!rig.car || rig.IDCarSuggest() != model_->Get<StockCarProperties>()->carID) {
+  if (menuCtrl->giftCtrl->IsPresenting()) {
+    return;
+  }
+  if (!HoldsRig()) {
     gpm->preview.CreatCarUI(model_, true, kBareVinyl);
   }
   Time::SetScale(kSuggestionTimeScale);
   asking_ = true;
   SetActive(true);
+}
+
+bool SuggestCarCtrl::HoldsRig() const {
+  const PreviewRig& rig = gpm->preview;
+  return rig.car && rig.IDCarSuggest() == model_->Get<StockCarProperties>()->carID;
 }
 
 void SuggestCarCtrl::Withdraw() {
@@ -47,7 +55,9 @@ void SuggestCarCtrl::Close(bool buy) {
 }
 
 void SuggestCarCtrl::Disable() {
-  gpm->preview.DestroyCar();
+  if (HoldsRig()) {
+    gpm->preview.DestroyCar();
+  }
   SetActive(false);
   if (isBuy) {
     TheManager.idCarSuggest = model_->Get<StockCarProperties>()->carID;

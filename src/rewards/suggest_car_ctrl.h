@@ -21,6 +21,7 @@ class SuggestCarCtrl : public Component {
 
  private:
   void Appear();
+  bool HoldsRig() const;
   void Close(bool buy);
   void Disable();
 

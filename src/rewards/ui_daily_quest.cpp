@@ -24,6 +24,13 @@ void Stagger(Tween tween, int place) {
   tween.SetEase(Ease::kInOutBack).SetDelay(kStagger * static_cast<float>(place)).Real();
 }
 
+bool AnyClaimable(DataDaily& record) {
+  return std::ranges::any_of(record.ListDataQuest, [&record](DataQuest& quest) {
+    quest.UpdateCurrent(record);
+    return quest.Claimable();
+  });
+}
+
 }  // namespace
 
 void UIDailyQuest::Appear() {
@@ -40,8 +47,9 @@ void UIDailyQuest::Appear() {
 
 void UIDailyQuest::Init() {
   _dataDailyQuest = DataGameManager::Instance->dataDailyQuest;
-  // Midnight may have passed while the player was driving.
-  if (Time::Now().Day() > DataGameManager::Instance->lastTime.Day()) {
+  // Midnight may have passed while the player was driving. What was earned is claimed first.
+  if (Time::Now().Day() > DataGameManager::Instance->lastTime.Day() &&
+      !AnyClaimable(_dataDailyQuest->dataDaily)) {
     BeginNewDay();
   }
   showsYesterday_ = false;

@@ -137,7 +137,8 @@ TEST_F(ChallengeFlowTest, ADiamondBuysTimeAndPauseLeavesTheChallenge) {
 
 TEST_F(ChallengeFlowTest, AnOfferIsRejectedOrAcceptsItselfAndIsNeverChargedTwice) {
   Touch(kTimeTrial);
-  TapWhenReady("CancelEventTrigger");  // While it is still sliding in.
+  Wait(0.3f);
+  Tap("CancelEventTrigger");  // While it is still sliding in.
   Wait(6);
   EXPECT_EQ(TheManager.cash, kCash);
   EXPECT_EQ(Time::Scale(), 1);
@@ -163,7 +164,9 @@ TEST_F(ChallengeFlowTest, AcceptingDuringTheSlideStartsOnceAndTheBossIntroducesI
   Launch("Freeroam");
   Wait(2);
   Touch(kTimeTrial);
-  TapWhenReady("ButtonStartEvent");
+  Wait(0.3f);
+  ASSERT_FALSE(Mc().offer.isAutoAccept) << "the slide is over";
+  Tap("ButtonStartEvent");
   Wait(2);
   EXPECT_TRUE(Sees("Go through the checkpoints in the shortest time."));
   WaitForGo();
@@ -197,8 +200,11 @@ TEST_F(ChallengeFlowTest, ASpeedCameraPaysOnlyAtItsSpeed) {
 TEST_F(ChallengeFlowTest, TheBossOffersAChallengeAfterAMinute) {
   Wait(55);
   EXPECT_FALSE(CanTap("MoreDetails"));
-  TapWhenReady("MoreDetails");
-  TapWhenReady("ButtonStartEvent");
+  ASSERT_TRUE(WaitUntil([this] { return CanTap("MoreDetails"); }));
+  Wait(1);
+  Tap("MoreDetails");
+  Wait(1.5f);
+  Tap("ButtonStartEvent");
   WaitForGo();
 }
 

@@ -85,6 +85,14 @@ TEST_F(RewardsTest, MidnightBringsANewRecordThatYesterdaysRowsCannotClaim) {
   EXPECT_GT(Cash(), 10000);
 }
 
+TEST_F(RewardsTest, WhatWasEarnedBeforeMidnightCanStillBeClaimed) {
+  EnterWithQuests({{.Type = TypeQuest::login, .Target = 1, .CountBonus = 123}});
+  Do("clock 2030-01-16T00:05:00");
+  Tap("Appear");
+  TapWhenReady("Claim");
+  EXPECT_EQ(Cash(), 10123);
+}
+
 TEST_F(RewardsTest, EachGiftIsClaimedForAnAdAndTheGarageOpensOnIt) {
   const struct {
     float km;

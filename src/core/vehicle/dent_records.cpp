@@ -4,7 +4,7 @@
 #include "core/keys.h"
 #include "core/the_manager.h"
 #include "core/vehicle/vantor_car_controller.h"
-#include "platform/base/json.h"
+#include "platform/base/outside_json.h"
 
 namespace core {
 namespace {
@@ -28,7 +28,7 @@ std::string WriteVertices(const std::vector<Vec3>& vertices) {
 std::vector<Vec3> ReadVertices(const std::string& text) {
   std::vector<Vec3> vertices;
   try {
-    for (const Json& entry : Json::parse(text)) {
+    for (const Json& entry : ParseOutsideJson(text).value_or(Json::array())) {
       vertices.emplace_back(entry.at("x").get<float>(), entry.at("y").get<float>(),
                             entry.at("z").get<float>());
     }

@@ -35,7 +35,8 @@ std::optional<LastCar> RegionOf(const std::string& eventType, const std::string&
 }  // namespace
 
 bool Challenge::Busy() const {
-  return isEvent || mc.offer.IsOpen() || mc.results.Pending();
+  return isEvent || mc.offer.IsOpen() || mc.results.Pending() ||
+ IsShown(mc.speedCameras.speedCapturedParent);
 }
 
 void Challenge::StartEvent() {

@@ -93,6 +93,9 @@ void SpeedCameras::ContinueCapturedSpeed() {
 
 void SpeedCameras::ClaimAdsCapturedSpeed() {
   ShowRewardVideo(AdsRwPos::speed_cam, [this, prize = mc.challenge.eventProperties.winCash] {
+    if (!IsShown(speedCapturedParent)) {
+      return;
+    }
     TheManager.cash += prize;
     TheManager.SaveMoney();
     DisableCapturedSpeed();
