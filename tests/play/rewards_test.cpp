@@ -32,13 +32,13 @@ TEST_F(RewardsTest, QuestsAdvanceFromDrivingPayOnceAndThreeEarnTheCar) {
   EXPECT_EQ(Label("txtNameGetRewardQuest"), "LOGIN DAILY");
   Tap("Appear");
   EXPECT_EQ(Time::Scale(), 0);
-  TapWhenReady("Claim");
+  TapAtRest("Claim");
   Try("tap Claim");
   EXPECT_EQ(Cash(), 10100);
   EXPECT_EQ(DataDaily::FromJson(Prefs::GetString(keys::kDataDaily))->CurrentTask, 1);
   TapAndWatchAd("ClaimAds");
   EXPECT_EQ(Cash(), 10200);
-  TapWhenReady("Disappear");
+  TapAtRest("Disappear");
   Wait(1.5f);
 
   Hold("LeftShift", 0.2f);
@@ -48,14 +48,14 @@ TEST_F(RewardsTest, QuestsAdvanceFromDrivingPayOnceAndThreeEarnTheCar) {
   Hold("Up", 4);
   Hold("Down", 2);
   const int cash = Cash();
-  TapWhenReady("Appear");
-  TapWhenReady("ClaimAllBtn");
+  TapAtRest("Appear");
+  TapAtRest("ClaimAllBtn");
   EXPECT_EQ(Cash(), cash + 20);
   EXPECT_EQ(Prefs::GetInt(keys::kDiamond), 3);
   const std::string prize = *DataGameManager::Today().IdCar;
   EXPECT_FALSE(OwnsCar(prize));
-  TapWhenReady("NoThank");
-  TapWhenReady("ClaimCar");
+  TapAtRest("NoThank");
+  TapAtRest("ClaimCar");
   EXPECT_TRUE(OwnsCar(prize));
   EXPECT_EQ(Prefs::GetString(prize + car_keys::kCurrentRimID), StockOf(prize).stockRimID);
   Wait(2);
@@ -80,8 +80,8 @@ TEST_F(RewardsTest, MidnightBringsANewRecordThatYesterdaysRowsCannotClaim) {
   EXPECT_EQ(Cash(), 10000);
 
   Tap("Disappear");
-  TapWhenReady("Appear");
-  TapWhenReady("Claim");
+  TapAtRest("Appear");
+  TapAtRest("Claim");
   EXPECT_GT(Cash(), 10000);
 }
 
@@ -89,7 +89,7 @@ TEST_F(RewardsTest, WhatWasEarnedBeforeMidnightCanStillBeClaimed) {
   EnterWithQuests({{.Type = TypeQuest::login, .Target = 1, .CountBonus = 123}});
   Do("clock 2030-01-16T00:05:00");
   Tap("Appear");
-  TapWhenReady("Claim");
+  TapAtRest("Claim");
   EXPECT_EQ(Cash(), 10123);
 }
 
@@ -122,18 +122,18 @@ TEST_F(RewardsTest, EachGiftIsClaimedForAnAdAndTheGarageOpensOnIt) {
 
 TEST_F(RewardsTest, AGiftPutOffReturnsAndGiftsPassedUpAreGone) {
   EnterWithGift(1, 12);
-  Tap("Later");
+  TapWhenReady("Later");
   EXPECT_TRUE(Drivable());
   EXPECT_EQ(Prefs::GetInt(keys::kGift), 1);
   Tap("Appear");
   Wait(0.1f);
   EXPECT_EQ(Gpm().preview.carSuggestTrans->ChildCount(), 1) << "the gift has left the rig";
-  TapWhenReady("Disappear");
-  TapWhenReady("PauseGame");
-  TapWhenReady("PlayGame");
+  TapAtRest("Disappear");
+  TapAtRest("PauseGame");
+  TapAtRest("PlayGame");
 
   for (const int next : {2, 3, 4}) {
-    TapWhenReady("NoThank");
+    TapAtRest("NoThank");
     Try("tap NoThank");
     Wait(0.5f);
     EXPECT_EQ(Prefs::GetInt(keys::kGift), next);
@@ -146,11 +146,11 @@ TEST_F(RewardsTest, AGiftPutOffReturnsAndGiftsPassedUpAreGone) {
 TEST_F(RewardsTest, AfterAChallengeTheDearestAffordableCarIsSuggested) {
   Enter([] { Prefs::SetInt(keys::kCash, StockOf("133").price - 1); });
   Place(GameObject::FindAllWithTag("event").front()->transform().Position() + kUp * 0.3f);
-  TapWhenReady("ButtonStartEvent");
+  TapAtRest("ButtonStartEvent");
   Wait(6);
   Tap("PauseGame");
-  TapWhenReady("LeaveButton");
-  TapWhenReady("BuyNow");
+  TapAtRest("LeaveButton");
+  TapAtRest("BuyNow");
   ASSERT_TRUE(WaitForScene("MainGarage"));
   Wait(1);
   EXPECT_EQ(TheManager.scp->carID, "132");

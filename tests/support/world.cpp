@@ -33,8 +33,14 @@ void WorldTest::Hold(const std::string& key, float seconds) {
   Do("key " + key + " up");
 }
 
+void WorldTest::TapAtRest(const std::string& control) {
+  EXPECT_TRUE(WaitUntil([&] { return CanTap(control); })) << control;
+  Wait(0.7f);
+  Tap(control);
+}
+
 void WorldTest::TapAndWatchAd(const std::string& control) {
-  TapWhenReady(control);
+  TapAtRest(control);
   Wait(3.2f);
   Tap("CloseAd");
   Wait(0.1f);

@@ -17,6 +17,8 @@ class WorldTest : public PlayTest {
   void Place(Vec3 position, float yaw = 0, float kmh = 0);
   /// Holds a key for that long.
   void Hold(const std::string& key, float seconds);
+  /// Waits until the control has appeared and come to rest: a tap on a moving one can miss.
+  void TapAtRest(const std::string& control);
   /// Taps the control, and watches the rewarded ad to its end.
   void TapAndWatchAd(const std::string& control);
   /// Whether time runs, and the gas key moves the car.

@@ -24,7 +24,7 @@ class Challenge : public MenuConcern {
   int cashBeforEvent = 0;  ///< Right after the fee.
   TaskHandle eventCo;
 
-  /// An offer, a challenge or its results are using `eventProperties`.
+  /// An offer, a challenge, its results or a capture are using `eventProperties`.
   bool Busy() const;
   bool Is(std::string_view eventType) const { return eventProperties.eventType == eventType; }
 
