@@ -93,8 +93,10 @@ void GiftCtrl::Update() {
   kmTargetTxt->text = FormatFixed(kmTarget, 1, 2);
   barRect->SetAnchoredX(
       Lerp(startBar->AnchoredPosition().x, endBar->AnchoredPosition().x, kmCurrent / kmTarget));
-  // Opening slows time to a fifth, which would set a stopped game going again.
-  if (kmCurrent >= kmTarget && !isOpenGift && isCanOpen && Time::Scale() > 0) {
+  // Opening slows time to a fifth, which would set a stopped game going again. It would also
+  // cover the buttons of an offer that is counting down to its fee.
+  const bool free = Time::Scale() > 0 && !menuCtrl->offer.IsOpen();
+  if (kmCurrent >= kmTarget && !isOpenGift && isCanOpen && free) {
     isOpenGift = true;
     barRect->SetAnchoredPosition(endBar->AnchoredPosition());
     OpenBox();

@@ -21,7 +21,7 @@ void SuggestCarCtrl::Open() {
 }
 
 void SuggestCarCtrl::Appear() {
-  if (menuCtrl->giftCtrl->IsPresenting()) {
+  if (menuCtrl->giftCtrl->IsPresenting() || menuCtrl->offer.IsOpen()) {
     return;
   }
   if (!HoldsRig()) {

@@ -36,7 +36,9 @@ class ChallengeFlowTest : public WorldTest {
     return event;
   }
 
-  void WaitForGo() { ASSERT_TRUE(WaitUntil([this] { return Label("starterWaitLabel") == "GO!"; }, 15)); }
+  void WaitForGo() {
+    ASSERT_TRUE(WaitUntil([this] { return Label("starterWaitLabel") == "GO!"; }, 15));
+  }
 
   ChosenEvent Begin(const std::string& type) {
     const ChosenEvent event = Touch(type);
@@ -84,7 +86,8 @@ TEST_F(ChallengeFlowTest, AWinPaysTwiceAndPlacesTheNextLevel) {
   EXPECT_GT(Starter(kTimeTrial)->winCash, event.winCash);
   EXPECT_TRUE(GameObject::FindAll<CheckPointKeeper>().empty());
   EXPECT_NEAR(CarPosition().z, event.triggerPose.position.z + 10, 1);
-  EXPECT_LT(Mc().statistics.driveKM * 1000, glm::distance(event.triggerPose.position, content::layout::kStart.position) + 20)
+  EXPECT_LT(Mc().statistics.driveKM * 1000,
+            glm::distance(event.triggerPose.position, content::layout::kStart.position) + 20)
       << "neither the course nor the way back is distance driven";
   EXPECT_TRUE(Drivable());
 }
@@ -206,6 +209,33 @@ TEST_F(ChallengeFlowTest, TheBossOffersAChallengeAfterAMinute) {
   Wait(1.5f);
   Tap("ButtonStartEvent");
   WaitForGo();
+}
+
+TEST_F(ChallengeFlowTest, EachSeriesLeadsFromTheGarageToOneChallengeAfterAnother) {
+  const struct {
+    const char* card;
+    const char* type;
+  } series[] = {{"TimerMode", kTimeTrial}, {"DriftMode", kDriftExtreme}, {"ParkourMode", kParkour}};
+  for (const auto& [card, type] : series) {
+    EditSave([] {
+      Prefs::SetInt(keys::kStory, 1);
+      Prefs::SetInt(keys::kCash, kCash);
+    });
+    Launch("MainGarage");
+    Wait(1);
+    TapAtRest(card);
+    ASSERT_TRUE(WaitForScene("Freeroam"));
+    WaitForGo();
+    EXPECT_TRUE(Mc().challenge.Is(type));
+    const std::string first = Mc().challenge.eventProperties.eventNo;
+    Do("autopilot 180");
+    TapAtRest("FinishedContinue");
+    Wait(2);
+    WaitForGo();
+    EXPECT_TRUE(Mc().challenge.Is(type));
+    EXPECT_NE(Mc().challenge.eventProperties.eventNo, first);
+    EXPECT_TRUE(Drivable());
+  }
 }
 
 TEST(TimerTest, ShowsMinutesSecondsAndHundredthsUpTo99) {

@@ -11,10 +11,12 @@
 namespace test {
 namespace {
 
-constexpr std::array kKeys = {"Up", "Down", "Left", "Right", "Space", "LeftShift", "C", "R", "L", "Escape"};
-constexpr std::array kTags = {"event", "speedCamera", "checkpoint", "gas_station", "cash", "diamond",
-                              "Barrier", "Gara", "TutPoint", "tnt", "bigTnt", "speedBoost",
-                              "pointbox", "destructibleProp", "interactiveTrigger"};
+constexpr std::array kKeys = {"Up",        "Down", "Left", "Right", "Space",
+                              "LeftShift", "C",    "R",    "L",     "Escape"};
+constexpr std::array kTags = {
+    "event",   "speedCamera", "checkpoint", "gas_station",      "cash",
+    "diamond", "Barrier",     "Gara",       "TutPoint",         "tnt",
+    "bigTnt",  "speedBoost",  "pointbox",   "destructibleProp", "interactiveTrigger"};
 /// Seconds without a single control that count as being stuck; the longest scene is the tow.
 constexpr float kLongestWithoutControls = 25;
 
@@ -54,7 +56,8 @@ class MonkeyTest : public WorldTest, public testing::WithParamInterface<int> {
     } else if (roll < 0.98f && Scenes::ActiveName() == "Freeroam" && Time::Scale() > 0) {
       last = rng.Pick(kTags);
       if (const auto triggers = GameObject::FindAllWithTag(last); !triggers.empty()) {
-        Place(rng.Pick(triggers)->transform().Position() + kUp * 0.5f, rng.Range(0, 360), rng.Range(0, 1) * rng.Range(0, 200));
+        Place(rng.Pick(triggers)->transform().Position() + kUp * 0.5f, rng.Range(0, 360),
+              rng.Range(0, 1) * rng.Range(0, 200));
       }
     } else if (roll >= 0.98f) {
       Do("suspend");
@@ -78,7 +81,8 @@ TEST_P(MonkeyTest, FindsNoErrorAndNoDeadEnd) {
     if (session->Ended()) {  // It found the way out of the game.
       return;
     }
-    const std::string where = fmt::format("at {:.0f} s in {}, after {}", Time::Real(), Scenes::ActiveName(), last);
+    const std::string where =
+        fmt::format("at {:.0f} s in {}, after {}", Time::Real(), Scenes::ActiveName(), last);
     ASSERT_EQ(log.TakeErrors(), std::vector<std::string>()) << where;
     ASSERT_TRUE(!TheManager.carObject || IsFinite(CarPosition())) << where;
     lastControl = Tappable().empty() ? lastControl : Time::Real();
@@ -86,7 +90,8 @@ TEST_P(MonkeyTest, FindsNoErrorAndNoDeadEnd) {
   }
 }
 
-INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest, testing::Range(1, 1 + Setting("KERBLINE_MONKEY_SEEDS", 4)));
+INSTANTIATE_TEST_SUITE_P(Seeds, MonkeyTest,
+                         testing::Range(1, 1 + Setting("KERBLINE_MONKEY_SEEDS", 4)));
 
 }  // namespace
 }  // namespace test

@@ -1,5 +1,7 @@
+#include "content/world/layout.h"
 #include "core/car/stock_car_properties.h"
 #include "core/records/data_game_manager.h"
+#include "core/vehicle/vantor_car_controller.h"
 #include "support/world.h"
 
 namespace test {
@@ -11,7 +13,8 @@ class RewardsTest : public WorldTest {
   void EnterWithQuests(const std::vector<DataQuest>& quests) {
     Enter([&quests] {
       Prefs::SetString(keys::kLastTime, "\"2030-01-15T08:00:00\"");
-      Prefs::SetString(keys::kDataDaily, DataDaily{.ListDataQuest = quests, .TargetTask = 3}.ToJson());
+      Prefs::SetString(keys::kDataDaily,
+                       DataDaily{.ListDataQuest = quests, .TargetTask = 3}.ToJson());
     });
   }
 
@@ -26,9 +29,10 @@ class RewardsTest : public WorldTest {
 };
 
 TEST_F(RewardsTest, QuestsAdvanceFromDrivingPayOnceAndThreeEarnTheCar) {
-  EnterWithQuests({{.Type = TypeQuest::login, .Target = 1, .CountBonus = 100},
-                   {.Type = TypeQuest::nitro, .Target = 2, .Money = Money::diamond, .CountBonus = 3},
-                   {.Type = TypeQuest::drive, .Target = 30, .CountBonus = 20}});
+  EnterWithQuests(
+      {{.Type = TypeQuest::login, .Target = 1, .CountBonus = 100},
+       {.Type = TypeQuest::nitro, .Target = 2, .Money = Money::diamond, .CountBonus = 3},
+       {.Type = TypeQuest::drive, .Target = 30, .CountBonus = 20}});
   EXPECT_EQ(Label("txtNameGetRewardQuest"), "LOGIN DAILY");
   Tap("Appear");
   EXPECT_EQ(Time::Scale(), 0);
@@ -62,6 +66,35 @@ TEST_F(RewardsTest, QuestsAdvanceFromDrivingPayOnceAndThreeEarnTheCar) {
   EXPECT_FALSE(CanTap("ClaimCar"));
   Tap("Disappear");
   EXPECT_TRUE(Drivable());
+}
+
+TEST_F(RewardsTest, DriftsJumpsAndWinsAdvanceTheirQuests) {
+  EnterWithQuests({{.Type = TypeQuest::drift, .Target = 5000},
+                   {.Type = TypeQuest::jump, .Target = 5000},
+                   {.Type = TypeQuest::finish, .Target = 5}});
+  const Vec3 plaza = content::layout::kDriftPlaza.Center() - Vec3(85, 0, 25);
+  Place(plaza + kUp * 0.3f, 90, 90);
+  Wait(1);
+  Rigidbody& body = *TheManager.vantor_controller->rigid;
+  body.SetVelocity(body.Velocity() + kUp * 8.0f);
+  Wait(3);
+  Place(plaza + kUp * 0.3f, 90, 80);
+  Do("key Up down");
+  Do("key Left down");
+  Hold("Space", 0.5f);
+  Wait(1.5f);
+  Do("key Left up");
+  Do("key Up up");
+  Hold("Down", 2);
+  Place(GameObject::FindAllWithTag("event").front()->transform().Position() + kUp * 0.3f);
+  TapAtRest("ButtonStartEvent");
+  Wait(6);
+  Do("autopilot 120");
+  TapAtRest("FinishedContinue");
+  TapAtRest("Appear");
+  for (const DataQuest& quest : DataGameManager::Today().ListDataQuest) {
+    EXPECT_GT(quest.Current, 0) << static_cast<int>(quest.Type);
+  }
 }
 
 TEST_F(RewardsTest, MidnightBringsANewRecordThatYesterdaysRowsCannotClaim) {
@@ -141,6 +174,15 @@ TEST_F(RewardsTest, AGiftPutOffReturnsAndGiftsPassedUpAreGone) {
   EXPECT_FALSE(OwnsCar("131"));
   EXPECT_EQ(Label("kmTargetTxt"), "15.0");
   EXPECT_TRUE(Drivable());
+}
+
+TEST_F(RewardsTest, AGiftWaitsForTheAnswerToAnOffer) {
+  EnterWithGift(1, 0);
+  Place(GameObject::FindAllWithTag("event").front()->transform().Position() + kUp * 0.3f);
+  Wait(0.2f);
+  Mc().statistics.driveKM = 1;
+  TapAtRest("CancelEventTrigger");
+  TapWhenReady("Later");
 }
 
 TEST_F(RewardsTest, AfterAChallengeTheDearestAffordableCarIsSuggested) {

@@ -13,7 +13,7 @@ constexpr float kCellOffset = 115;  // From the board's middle.
 
 /// The plate at the top of the screen. It starts hidden.
 GameObject& Board(Node canvas, std::string name) {
-  Image& board = Panel(canvas, std::move(name), At(kTop, {0, -64}, kBoardSize));
+  Image& board = Panel(canvas, std::move(name), At(kTop, {0, -16}, kBoardSize));
   OpenClose(board, Entrance::kFromTop);
   board.SetActive(false);
   return board.gameObject();
@@ -73,13 +73,13 @@ void BuildDrift(world::MenuController& mc, Node canvas) {
            "driftCurrentPointsLabel", progress.driftRequiredPointsLabel,
            "driftRequiredPointsLabel");
 
-  Image& shelf = Shelf(board, "Progress", {kBoardSize.x, 52});
-  progress.driftProgressBar = Bar(shelf, "driftProgressBar", Inside(24, 14, 140, 14), kCash);
+  Image& shelf = Shelf(board, "Progress", {kBoardSize.x, 44});
+  progress.driftProgressBar = Bar(shelf, "driftProgressBar", Inside(24, 12, 140, 12), kCash);
   progress.driftPercentLabel =
       Label(shelf, "driftPercentLabel", "", At(kMidRight, {-20, 0}, {110, 44}), kCaption.Sized(34));
 
   Text& hint = Label(shelf, "eventLoadingParent", "DRIFT AS FAR AS YOU CAN BEFORE THE TIME IS UP",
-                     At(kTop, {0, -58}, {760, 34}), kSmall.Colored(kWhite).Shadowed());
+                     At(kTop, {0, -46}, {760, 34}), kSmall.Colored(kWhite).Shadowed());
   mc.challenge.eventLoadingParent = hint.gameObject();
 }
 

@@ -36,7 +36,7 @@ std::optional<LastCar> RegionOf(const std::string& eventType, const std::string&
 
 bool Challenge::Busy() const {
   return isEvent || mc.offer.IsOpen() || mc.results.Pending() ||
- IsShown(mc.speedCameras.speedCapturedParent);
+         IsShown(mc.speedCameras.speedCapturedParent);
 }
 
 void Challenge::StartEvent() {
