@@ -74,19 +74,23 @@ TEST_P(MonkeyTest, FindsNoErrorAndNoDeadEnd) {
   options.runtime.seed = GetParam();
   EditSave([] { Prefs::SetInt(keys::kCash, 60000); });
   Launch(GetParam() % 2 == 0 ? "MainGarage" : "Freeroam");
+  double played = 0;
   double lastControl = 0;
-  while (Time::Real() < 60 * Setting("KERBLINE_MONKEY_MINUTES", 4)) {
+  while (played < 60 * Setting("KERBLINE_MONKEY_MINUTES", 4)) {
     Act(rng);
-    Wait(rng.Range(0.02f, 0.9f));
+    const float seconds = rng.Range(0.02f, 0.9f);
+    Wait(seconds);
+    played += seconds;
     if (session->Ended()) {  // It found the way out of the game.
-      return;
+      Launch();
+      lastControl = played;
     }
     const std::string where =
-        fmt::format("at {:.0f} s in {}, after {}", Time::Real(), Scenes::ActiveName(), last);
+        fmt::format("at {:.0f} s in {}, after {}", played, Scenes::ActiveName(), last);
     ASSERT_EQ(log.TakeErrors(), std::vector<std::string>()) << where;
     ASSERT_TRUE(!TheManager.carObject || IsFinite(CarPosition())) << where;
-    lastControl = Tappable().empty() ? lastControl : Time::Real();
-    ASSERT_LT(Time::Real() - lastControl, kLongestWithoutControls) << where;
+    lastControl = Tappable().empty() ? lastControl : played;
+    ASSERT_LT(played - lastControl, kLongestWithoutControls) << where;
   }
 }
 
