@@ -11,7 +11,7 @@ float Noise(Vec2 position, std::uint32_t seed, int period) {
     return static_cast<std::uint32_t>(period > 0 ? (whole % period + period) % period : whole);
   };
   const auto corner = [&](float x, float y) {
-    return Rng((wrap(cell.x + x) << 32 | wrap(cell.y + y)) + seed * 0x632be59bd9b4e019).Value();
+    return Rng((wrap(cell.x + x) << 32 | wrap(cell.y + y)) + seed * 0x632be59bd9b4e019ULL).Value();
   };
   const Vec2 t = glm::smoothstep(0.0f, 1.0f, position - cell);
   return Mix(Mix(corner(0, 0), corner(1, 0), t.x), Mix(corner(0, 1), corner(1, 1), t.x), t.y);
