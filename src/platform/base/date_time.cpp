@@ -85,12 +85,11 @@ std::string DateTime::ToIso() const {
   std::string fraction = fmt::format(".{:0{}}", time.subseconds().count(), kFractionDigits);
   fraction.erase(fraction.find_last_not_of(".0") + 1);
   const chrono::hh_mm_ss offset(utcOffset);
-  return fmt::format("{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{}{:02}:{:02}",
-                     static_cast<int>(date.year()), static_cast<unsigned>(date.month()),
-                     static_cast<unsigned>(date.day()), time.hours().count(),
-                     time.minutes().count(), time.seconds().count(), fraction,
-                     offset.is_negative() ? '-' : '+', offset.hours().count(),
-                     offset.minutes().count());
+  return fmt::format(
+      "{:04}-{:02}-{:02}T{:02}:{:02}:{:02}{}{}{:02}:{:02}", static_cast<int>(date.year()),
+      static_cast<unsigned>(date.month()), static_cast<unsigned>(date.day()), time.hours().count(),
+      time.minutes().count(), time.seconds().count(), fraction, offset.is_negative() ? '-' : '+',
+      offset.hours().count(), offset.minutes().count());
 }
 
 DateTime DateTime::PlusSeconds(double seconds) const {

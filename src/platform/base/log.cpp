@@ -24,18 +24,26 @@ void Write(LogLevel level, std::string_view prefix, std::string_view text) {
 
 }  // namespace
 
-void Log::Info(std::string_view text) { Write(LogLevel::kInfo, "", text); }
+void Log::Info(std::string_view text) {
+  Write(LogLevel::kInfo, "", text);
+}
 
-void Log::Warning(std::string_view text) { Write(LogLevel::kWarning, "warning: ", text); }
+void Log::Warning(std::string_view text) {
+  Write(LogLevel::kWarning, "warning: ", text);
+}
 
 void Log::Error(std::string_view text) {
   ++errorCount;
   Write(LogLevel::kError, "error: ", text);
 }
 
-int Log::ErrorCount() { return errorCount; }
+int Log::ErrorCount() {
+  return errorCount;
+}
 
-void Log::ResetErrorCount() { errorCount = 0; }
+void Log::ResetErrorCount() {
+  errorCount = 0;
+}
 
 void Log::SetSink(Sink sink) {
   const std::lock_guard lock(sinkMutex);

@@ -44,7 +44,9 @@ inline constexpr Color kYellow{1, 0.92156863f, 0.015686275f};
 inline constexpr Color kCyan{0, 1, 1};
 inline constexpr Color kMagenta{1, 0, 1};
 
-inline Color Lerp(Color a, Color b, float t) { return Mix(a, b, Clamp01(t)); }
+inline Color Lerp(Color a, Color b, float t) {
+  return Mix(a, b, Clamp01(t));
+}
 
 /// A colour in four bytes, as textures and vertices hold it.
 struct Color32 {

@@ -28,7 +28,9 @@ float AngleBetween(Vec3 a, Vec3 b) {
   return std::atan2(glm::length(glm::cross(a, b)), glm::dot(a, b) + 0.0f) * kRadToDeg;
 }
 
-bool IsFinite(Vec3 v) { return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z); }
+bool IsFinite(Vec3 v) {
+  return std::isfinite(v.x) && std::isfinite(v.y) && std::isfinite(v.z);
+}
 
 Quat Euler(Vec3 degrees) {
   const Vec3 radians = degrees * kDegToRad;

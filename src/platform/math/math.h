@@ -34,20 +34,32 @@ struct Pose {
 inline float Clamp(float value, float low, float high) {
   return value < low ? low : std::min(value, high);
 }
-inline float Clamp01(float value) { return Clamp(value, 0, 1); }
+inline float Clamp01(float value) {
+  return Clamp(value, 0, 1);
+}
 
 /// From `a` at 0 to `b` at 1, going on beyond both.
 template <class T>
 T Mix(const T& a, const T& b, float t) {
   return a + (b - a) * t;
 }
-inline Quat Mix(const Quat& a, const Quat& b, float t) { return glm::slerp(a, b, t); }
+inline Quat Mix(const Quat& a, const Quat& b, float t) {
+  return glm::slerp(a, b, t);
+}
 
 /// `Mix` with `t` held to 0..1.
-inline float Lerp(float a, float b, float t) { return Mix(a, b, Clamp01(t)); }
-inline Vec2 Lerp(Vec2 a, Vec2 b, float t) { return Mix(a, b, Clamp01(t)); }
-inline Vec3 Lerp(Vec3 a, Vec3 b, float t) { return Mix(a, b, Clamp01(t)); }
-inline Quat Slerp(Quat a, Quat b, float t) { return Mix(a, b, Clamp01(t)); }
+inline float Lerp(float a, float b, float t) {
+  return Mix(a, b, Clamp01(t));
+}
+inline Vec2 Lerp(Vec2 a, Vec2 b, float t) {
+  return Mix(a, b, Clamp01(t));
+}
+inline Vec3 Lerp(Vec3 a, Vec3 b, float t) {
+  return Mix(a, b, Clamp01(t));
+}
+inline Quat Slerp(Quat a, Quat b, float t) {
+  return Mix(a, b, Clamp01(t));
+}
 
 /// Where `value` lies between `a` and `b`, held to 0..1.
 inline float InverseLerp(float a, float b, float value) {
@@ -64,21 +76,29 @@ inline float LerpAngle(float from, float to, float t) {
   return from + DeltaAngle(from, to) * Clamp01(t);
 }
 /// To the nearest integer, halves to the even neighbour.
-inline int RoundToInt(float value) { return static_cast<int>(std::lrint(value)); }
+inline int RoundToInt(float value) {
+  return static_cast<int>(std::lrint(value));
+}
 
 /// The unit vector along `v`, or zero when `v` has no length.
 Vec3 Normalized(Vec3 v);
 /// `v` without its vertical part.
-inline Vec3 Flat(Vec3 v) { return {v.x, 0, v.z}; }
+inline Vec3 Flat(Vec3 v) {
+  return {v.x, 0, v.z};
+}
 /// The unsigned angle between two vectors; 0 when either has no length.
 float AngleBetween(Vec3 a, Vec3 b);
 /// The yaw that faces along `direction`, in (-180, 180].
-inline float YawOf(Vec3 direction) { return std::atan2(direction.x, direction.z) * kRadToDeg; }
+inline float YawOf(Vec3 direction) {
+  return std::atan2(direction.x, direction.z) * kRadToDeg;
+}
 bool IsFinite(Vec3 v);
 
 /// Applies z (roll), then x (pitch), then y (yaw).
 Quat Euler(Vec3 degrees);
-inline Quat Euler(float x, float y, float z) { return Euler(Vec3(x, y, z)); }
+inline Quat Euler(float x, float y, float z) {
+  return Euler(Vec3(x, y, z));
+}
 /// The inverse of `Euler`, each angle in [0, 360).
 Vec3 ToEuler(Quat rotation);
 /// No rotation when `axis` has no length.

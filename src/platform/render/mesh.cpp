@@ -6,7 +6,8 @@ void Mesh::RecalculateNormals() {
   normals.assign(vertices.size(), Vec3());
   for (std::size_t i = 0; i + 2 < triangles.size(); i += 3) {
     const Vec3 a = vertices[triangles[i]];
-    const Vec3 weighted = glm::cross(vertices[triangles[i + 1]] - a, vertices[triangles[i + 2]] - a);
+    const Vec3 weighted =
+        glm::cross(vertices[triangles[i + 1]] - a, vertices[triangles[i + 2]] - a);
     for (std::size_t corner = i; corner < i + 3; ++corner) {
       normals[triangles[corner]] += weighted;
     }

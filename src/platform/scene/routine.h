@@ -56,11 +56,17 @@ class [[nodiscard]] Routine {
 };
 
 /// `co_await NextFrame();`
-inline RoutineWait NextFrame() { return {}; }
+inline RoutineWait NextFrame() {
+  return {};
+}
 /// `co_await WaitSeconds(1);` in game time.
-inline RoutineWait WaitSeconds(float seconds) { return {RoutineWait::Clock::kGame, seconds}; }
+inline RoutineWait WaitSeconds(float seconds) {
+  return {RoutineWait::Clock::kGame, seconds};
+}
 /// `co_await WaitRealSeconds(1);` whatever the time scale.
-inline RoutineWait WaitRealSeconds(float seconds) { return {RoutineWait::Clock::kReal, seconds}; }
+inline RoutineWait WaitRealSeconds(float seconds) {
+  return {RoutineWait::Clock::kReal, seconds};
+}
 
 /// Names a started routine or a delayed call. It stays set after that has ended, until cleared.
 class TaskHandle {
