@@ -36,11 +36,10 @@ awk -v ms="$median" 'BEGIN { printf "undrawn: %.0f times real time\n", 1000 / 60
 # The longest undrawn frame of a trip is the one that builds the scene.
 to_world='tap Drive\nwait 9\n'
 to_garage='tap PauseGame\nwait 1.5\ntap GoBackGara\nwait 6\n'
-leave_menus='key Escape down\nwait 0.1\nkey Escape up\nwait 2\n'
 prepare 1
 trips=$(
   printf 'set RateUs int 1\nwait 2\nstats\n'
-  for _ in $(seq 20); do printf "${to_world}stats\n${to_garage}stats\n${leave_menus}"; done
+  for _ in $(seq 20); do printf "${to_world}stats\n${to_garage}stats\n"; done
 )
 stats=$(play MainGarage <<<"$trips")
 if grep '"ok":false' <<<"$stats"; then exit 1; fi

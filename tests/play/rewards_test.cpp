@@ -118,6 +118,43 @@ TEST_F(RewardsTest, MidnightBringsANewRecordThatYesterdaysRowsCannotClaim) {
   EXPECT_GT(Cash(), 10000);
 }
 
+TEST_F(RewardsTest, TheEndOfAMonthBringsANewDay) {
+  Enter();
+  Do("clock 2030-01-31T23:59:00");
+  Tap("Appear");
+  Wait(1);
+  ASSERT_TRUE(DataGameManager::Today().IdCar);
+  Do("clock 2030-02-01T00:00:01");
+  Wait(0.1f);
+  EXPECT_FALSE(DataGameManager::Today().IdCar);
+}
+
+TEST_F(RewardsTest, InWhateverOrderScreensOpenClosingThemLeavesTheCarDrivable) {
+  std::array<std::string, 4> screens = {"Appear", "PauseGame", "gift", "offer"};
+  do {
+    SCOPED_TRACE(testing::PrintToString(screens));
+    EnterWithGift(1, 0);
+    for (const std::string& screen : screens) {
+      if (screen == "gift") {
+        Mc().statistics.driveKM = 1;
+      } else if (screen == "offer") {
+        Place(GameObject::FindAllWithTag("event").front()->transform().Position() + kUp * 0.3f);
+      } else {
+        Try("tap " + screen);
+      }
+      Wait(0.2f);
+    }
+    for (int round = 0; round < 30; ++round) {
+      for (const char* close :
+           {"Disappear", "PlayGame", "CancelEventTrigger", "Later", "NoThank"}) {
+        Try(std::string("tap ") + close);
+      }
+      Wait(0.2f);
+    }
+    EXPECT_TRUE(Drivable());
+  } while (std::ranges::next_permutation(screens).found);
+}
+
 TEST_F(RewardsTest, WhatWasEarnedBeforeMidnightCanStillBeClaimed) {
   EnterWithQuests({{.Type = TypeQuest::login, .Target = 1, .CountBonus = 123}});
   Do("clock 2030-01-16T00:05:00");
