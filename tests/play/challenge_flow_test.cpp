@@ -5,6 +5,7 @@
 #include "support/world.h"
 #include "world/challenge/course_parts.h"
 #include "world/challenge/markers.h"
+#include "world/guide/ui_tut_pos.h"
 #include "world/keys.h"
 
 namespace test {
@@ -220,6 +221,7 @@ TEST_F(ChallengeFlowTest, EachSeriesLeadsFromTheGarageToOneChallengeAfterAnother
     EditSave([] {
       Prefs::SetInt(keys::kStory, 1);
       Prefs::SetInt(keys::kCash, kCash);
+      Prefs::SetInt(saved::kTutPoint, 0);
     });
     Launch("MainGarage");
     Wait(1);
@@ -227,6 +229,7 @@ TEST_F(ChallengeFlowTest, EachSeriesLeadsFromTheGarageToOneChallengeAfterAnother
     ASSERT_TRUE(WaitForScene("Freeroam"));
     WaitForGo();
     EXPECT_TRUE(Mc().challenge.Is(type));
+    EXPECT_FALSE(Mc().uiTutPos->gameObject().ActiveSelf()) << "the series began before the marker";
     const std::string first = Mc().challenge.eventProperties.eventNo;
     Do("autopilot 180");
     TapAtRest("FinishedContinue");
@@ -236,6 +239,20 @@ TEST_F(ChallengeFlowTest, EachSeriesLeadsFromTheGarageToOneChallengeAfterAnother
     EXPECT_NE(Mc().challenge.eventProperties.eventNo, first);
     EXPECT_TRUE(Drivable());
   }
+}
+
+TEST_F(ChallengeFlowTest, TheTutorialMarkerStepsAsideForAChallengeAndReturnsAfterAWin) {
+  Prefs::SetInt(saved::kTutPoint, 1);
+  UITutPos& marker = *Mc().uiTutPos;
+  marker.ActiveTut();
+  ASSERT_TRUE(marker.gameObject().ActiveSelf());
+  Begin(kTimeTrial);
+  EXPECT_FALSE(marker.gameObject().ActiveSelf());
+  PassEveryCheckpoint();
+  TapAtRest("FinishedContinue");
+  Wait(2);
+  EXPECT_TRUE(marker.gameObject().ActiveSelf());
+  EXPECT_NE(Label("distanceTxt"), "");
 }
 
 TEST(TimerTest, ShowsMinutesSecondsAndHundredthsUpTo99) {

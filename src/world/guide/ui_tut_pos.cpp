@@ -17,13 +17,18 @@ constexpr std::array kTalks = {BossStart::firstUrban, BossStart::firstDes, BossS
 
 }  // namespace
 
+void UITutPos::Awake() {
+  ActiveTut();
+  // A series begins its challenge before this is created, and the marker stays away from it.
+  if (TheManager.menuController && TheManager.menuController->challenge.isEvent) {
+    DisableTut();
+  }
+}
+
 void UITutPos::ActiveTut() {
   SetPicture(sprNewPos);
   indexTrs = std::max(Prefs::GetInt(saved::kTutPoint), 0);
-  // A series begins its challenge before this is created.
-  const bool inChallenge =
-      TheManager.menuController && TheManager.menuController->challenge.isEvent;
-  ShowPoint(indexTrs >= std::ssize(kTalks) || inChallenge);
+  ShowPoint(indexTrs >= std::ssize(kTalks));
 }
 
 void UITutPos::NextPoint() {

@@ -28,7 +28,7 @@ class UITutPos : public Widget {
   /// Chooses the nearest station that is switched on. A hidden marker stays hidden.
   void ActiveGasStation();
 
-  void Awake() override { ActiveTut(); }
+  void Awake() override;
   void Start() override { rect().SetAnchor({0, 0}); }
   void LateUpdate() override;
 

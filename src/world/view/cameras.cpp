@@ -63,7 +63,7 @@ void Cameras::UseInsideCamera() {
 void Cameras::UseCinematicCamera() {
   Show(TheManager.cinematicCameraPositionsParent);
   const Transform& spots = TheManager.cinematicCameraPositionsParent->transform();
-  previousCinematicRandom = Random().Int(0, spots.ChildCount() - 1);
+  previousCinematicRandom = Random().Int(0, spots.ChildCount() - 2);
   RideOn(*spots.Child(previousCinematicRandom), kMountOffset);
   SetMode("Cinematic");
 }
