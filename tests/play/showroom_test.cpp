@@ -185,10 +185,21 @@ TEST_F(ShowroomTest, BrowsingAndQuittingLeaveEveryCarsDentsAsTheyWere) {
 
 TEST_F(ShowroomTest, TheCarouselTurnsSnapsAndDrivesOffInItsMode) {
   Enter();
+  const garage::ScrollModeCtrl& carousel =
+      *Garage().showroom.scrollModeCtrl->Get<garage::ScrollModeCtrl>();
+  const auto lit = [&carousel] {
+    return std::ranges::find(carousel.barImage, carousel.white,
+                             [](const Ref<Image>& bar) { return bar->sprite; }) -
+           carousel.barImage.begin();
+  };
   EXPECT_TRUE(CanTap("TimerMode"));
-  for (const char* page : {"DriftMode", "ParkourMode", "TimerMode"}) {
+  EXPECT_EQ(lit(), 0);
+  int page = 0;
+  for (const char* name : {"DriftMode", "ParkourMode", "TimerMode"}) {
     Wait(3.5f);
-    EXPECT_TRUE(CanTap(page)) << page;
+    page = (page + 1) % garage::ScrollModeCtrl::kPages;
+    EXPECT_TRUE(CanTap(name)) << name;
+    EXPECT_EQ(lit(), page) << name;
   }
   const auto dragLeft = [this](float pixels) {
     const Vec2 from = Garage().showroom.scrollModeCtrl->ScreenRect().At({0.9f, 0.5f});

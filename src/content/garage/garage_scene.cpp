@@ -6,6 +6,7 @@
 #include "content/sounds/clips.h"
 #include "content/workshop/workshop_screens.h"
 #include "core/keys.h"
+#include "garage/holders.h"
 #include "platform/audio/audio_listener.h"
 #include "platform/render/camera.h"
 
@@ -112,6 +113,15 @@ void BuildScreens(MainGarageManager& mgm) {
   BuildFaders(mgm, canvas);
 }
 
+/// Notes where the hall's parts stand, for whoever edits the scene. The garage has one hall.
+void KeepGarageObjects(const GarageRoom& room, const GarageCamera& rig) {
+  GameObject& hall = *room.stand->Parent();
+  auto& keeper = hall.Add<garage::GarageObjectKeeper>();
+  keeper.carPositionsGarage = room.stand;
+  keeper.garageOne = hall;
+  keeper.garageCameraCenter = rig.cameraCenter;
+}
+
 void BuildGarage() {
   auto& mgm = GameObject::Create("MainGarageManager").Add<MainGarageManager>();
   const GarageRoom room = BuildGarageRoom(kStandPosition);
@@ -121,6 +131,7 @@ void BuildGarage() {
   mgm.directionalLight = room.light;
   ShowWhile(room.glows, [] { return TheManager.currentGraphicsLevel() > kLowGraphics; });
   BuildCameraRig(mgm.camera);
+  KeepGarageObjects(room, mgm.camera);
   BuildSounds(mgm);
   BuildScreens(mgm);
 }

@@ -49,6 +49,7 @@ void BuildMapSelector(MainGarageManager& mgm, Node canvas) {
   list.centerOnChild = true;
   maps.mapScroll = list;
   maps.mapParents = {AddWorldCard(list.content)};
+  Tappable(maps.mapParents.front(), Operation(maps, &MapSelector::ClickedMapSelectButton));
   maps.leftMapArrow =
       IconButton(screen, "ClickedMapArrowLeft", "chevron-left", At(kCenter, {-620, 50}, {120, 120}),
                  Style::kSecondary, Operation(maps, &MapSelector::ClickedMapArrowLeft));

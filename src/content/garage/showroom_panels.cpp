@@ -1,6 +1,7 @@
 // The showroom's controls: the arrows, the ways to drive and to customise, and a locked car's
 // price.
 #include "content/garage/screens.h"
+#include "garage/holders.h"
 
 namespace content::garage_screens {
 namespace {
@@ -50,8 +51,11 @@ void BuildCustomizeButtons(MainGarageManager& mgm, Node parent) {
   const auto tile = [&row](const char* name, const char* caption, const char* icon,
                            Action action) -> Button& {
     const float x = kTileSize.x * static_cast<float>(row.ChildCount());
-    return TileButton(row, name, caption, icon, At(kMidLeft, {x, 0}, kTileSize + Vec2(8, 0)),
-                      Style::kSecondary, std::move(action));
+    Button& button =
+        TileButton(row, name, caption, icon, At(kMidLeft, {x, 0}, kTileSize + Vec2(8, 0)),
+                   Style::kSecondary, std::move(action));
+    button.gameObject().Add<garage::MainGarageButtonProperties>().buttonName = name;
+    return button;
   };
   tile("OpenVisual", "CUSTOMIZE", "palette", Operation(mgm.menus, &garage::Menus::OpenVisual));
   tile("OpenUpgrade", "UPGRADE", "engine", Operation(mgm.upgrades, &garage::Upgrades::OpenUpgrade));
@@ -121,6 +125,7 @@ void BuildCarousel(MainGarageManager& mgm, Node parent) {
     carousel.barImage.emplace_back(
         Picture(panel, "bar", At(kBottom, {step * 60, 16}, {52, 8}), carousel.gray));
   }
+  carousel.barImage.front()->sprite = carousel.white;  // The content starts at page 0.
 }
 
 void BuildLockedPanel(MainGarageManager& mgm, Node parent) {

@@ -1,5 +1,6 @@
 // The six upgrade cards, and the flourish of a bought level.
 #include "content/workshop/screen_parts.h"
+#include "garage/holders.h"
 
 namespace content::workshop {
 namespace {
@@ -40,8 +41,10 @@ void BuildCard(Upgrades& upgrades, const UpgradeCard& card, ui::Node slot) {
   garage::Upgrade& upgrade = upgrades.*card.upgrade;
   const std::string name = card.name;
   Image& panel = ui::Panel(slot, name + "Card", ui::Inside(-4, 0, -4, 0));
-  ui::Label(panel, "caption", card.caption, ui::At(ui::kTop, {6, -10}, {190, 44}),
-            ui::kCaption.Sized(34));
+  auto& package = panel.gameObject().Add<garage::PerformancePackageProperties>();
+  package.packageNameLabel =
+      ui::Label(panel, "caption", card.caption, ui::At(ui::kTop, {6, -10}, {190, 44}),
+                ui::kCaption.Sized(34));
   ui::Label(panel, "effect", card.effect, ui::At(ui::kTop, {5, -50}, {190, 28}),
             ui::kSmall.Sized(20));
 
@@ -62,6 +65,8 @@ void BuildCard(Upgrades& upgrades, const UpgradeCard& card, ui::Node slot) {
                                   Operation(upgrades, card.buy));
   upgrade.priceLabel = ui::CaptionOf(upgrade.button);
   upgrade.priceLabel->gameObject().name = name + "PriceLabel";
+  package.packageNumberLabel = upgrade.levelLabel;
+  package.installedParent = upgrade.maxObject;
 }
 
 void BuildFlourish(Upgrades& upgrades, ui::Node parent) {

@@ -87,10 +87,8 @@ void DriveOff::ExitGameButton() {
 }
 
 void ScrollModeCtrl::OnEnable() {
+  // The pages stay where they were: the next turn goes to page 1 whichever is in view.
   point = 0;
-  slide_.Kill();
-  contentRect->SetAnchoredX(kPageWidth);
-  ChangeBar(point);
   co = StartRoutine(Advance());
 }
 

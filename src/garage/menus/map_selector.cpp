@@ -2,6 +2,7 @@
 
 #include "core/flow/scene_loader_manager.h"
 #include "core/keys.h"
+#include "core/records/data_car_manager.h"
 #include "garage/main_garage_manager.h"
 #include "platform/render/camera.h"
 
@@ -15,8 +16,11 @@ constexpr float kLeaveSeconds = 0.35f;
 }  // namespace
 
 void MapSelector::Open() {
-  // The world is entered in the saved current car, which must be the one that the player sees.
-  Prefs::SetString(keys::kCurrentCarID, mgm.scp->carID);
+  // The world is entered in the saved current car, which must be the one that the player sees,
+  // unless that one is not the player's.
+  if (OwnsCar(mgm.scp->carID)) {
+    Prefs::SetString(keys::kCurrentCarID, mgm.scp->carID);
+  }
   mgm.menus.ChangeTitle("MAPS");
   Show(mapsMenuParent);
   Hide(nextFade, mgm.menus.carsMenuParent);

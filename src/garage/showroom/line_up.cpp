@@ -64,6 +64,7 @@ void LineUp::InstantiateCars() {
 
 void LineUp::InstantiateCurrentCar() {
   TheManager.GetMaterials();
+  TheManager.GetCurrentCarValues(true);
   firstCarObject = Place(CarModelPath(SavedCarID()));
   const Ref<StockCarProperties> lineUpCar = TheManager.scp;
   Follow(*firstCarObject);

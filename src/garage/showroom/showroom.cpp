@@ -73,6 +73,7 @@ void Showroom::UpdateShowingCarSuggest() {
     mgm.gauges.Refresh();
     mgm.purchase.SetCarPrefs();
     TheManager.GetCurrentCarValues(false);
+    openMapsButton->interactable = true;
     Hide(customizationButtonsParent);
   }
 }

@@ -54,6 +54,8 @@ class Showroom : public GarageConcern {
   /// One step in `currentDirection`, unless that would leave the line-up.
   void UpdateShowingCar();
   void UpdateShowingCarSuggest();
+  /// Back to the saved current car, in its saved look. Its look is not written over with the stock
+  /// one: this is the way back from a car that is only being looked at.
   void UpdateShowingMyCar();
   void SetActiveArrows() { SetActiveAllButtons(true); }
   void SetActiveAllButtons(bool active);
