@@ -107,6 +107,35 @@ TEST_F(OpenWorld, WithoutCashTheTowBringsTheCarToAStationForNothing) {
   ExpectDrivable();
 }
 
+TEST_F(OpenWorld, AnEmptyTankCallsForATowToTheNearestStationFromItsGauge) {
+  Begin(0, [] { SetCarKey(car_keys::kGas, 0); });
+  PutOnPlaza();
+  const auto distance = [](const Ref<GameObject>& station) {
+    return glm::distance(station->transform().Position(), Position());
+  };
+  const std::vector<Ref<GameObject>> stations = GameObject::FindAllWithTag("gas_station");
+  const Ref<GameObject> nearest = std::ranges::min(stations, {}, distance);
+  const float driven = Menu().statistics.driveKM;
+  TapWhenReady("CallRePairCar#1");
+  EXPECT_TRUE(Sees("OUT OF FUEL"));
+  WatchAd("CarRescueAds");
+  ASSERT_FALSE(World().gasPumpCtrl) << "the warning has not chosen a station yet";
+  TapWhenReady("CloseFullEnergy", 15);
+  EXPECT_EQ(World().gasPumpCtrl.Get(), nearest->Get<world::GasPumpCtrl>().Get());
+  EXPECT_LT(glm::distance(Position(), World().gasPumpCtrl->carTrs->Position()), 2);
+  EXPECT_NEAR(Menu().statistics.driveKM, driven, 0.005f) << "towed, not driven";
+  EXPECT_TRUE(World().objCarRescue->ActiveInHierarchy()) << "the truck stays parked";
+  ExpectDrivable();
+}
+
+TEST_F(OpenWorld, AWreckCallsForHelpFromItsGaugeAndCanGoHome) {
+  Begin(0, [] { SetCarKey(car_keys::kHp, 0); });
+  PutOnPlaza();
+  Tap("CallRePairCar");
+  TapWhenReady("GoBackGaraNoPhone");
+  EXPECT_TRUE(WaitForScene("MainGarage"));
+}
+
 TEST_F(OpenWorld, AStationServesASlowCarAndLetsItDecline) {
   Begin(2000, [] { SetCarKey(car_keys::kGas, 19); });
   EXPECT_TRUE(Sees("LOW FUEL"));
