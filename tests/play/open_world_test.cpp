@@ -1,6 +1,7 @@
 // Stunts, fuel, repairs, pickups, gates and the tutorial, as a driver meets them.
 #include "content/props/props.h"
 #include "platform/physics/collider.h"
+#include "rewards/gift_ctrl.h"
 #include "support/drive.h"
 #include "world/guide/gates.h"
 #include "world/service/ui_lost_gar_ctrl.h"
@@ -85,6 +86,8 @@ TEST_F(OpenWorld, TheCashRescueIsPaidOnceAndFreesTheCar) {
   Try("tap CarRescueCash");
   EXPECT_EQ(TheManager.cash, 2500);
   EXPECT_GT(World().gas, 99);
+  EXPECT_FALSE(Menu().uiLostGas->isGasStation);
+  EXPECT_TRUE(Menu().giftCtrl->isCanOpen);
   Wait(3);
   ExpectDrivable();
 }
@@ -147,6 +150,7 @@ TEST_F(OpenWorld, AStationServesASlowCarAndLetsItDecline) {
   PutOnPlaza();
   Put(pump);
   TapWhenReady("CloseGasStation");
+  EXPECT_TRUE(Menu().giftCtrl->isCanOpen);
   ExpectDrivable();
   PutOnPlaza();
   Put(pump);
