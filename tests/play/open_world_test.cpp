@@ -1,6 +1,7 @@
 // Stunts, fuel, repairs, pickups, gates and the tutorial, as a driver meets them.
 #include "content/props/props.h"
 #include "platform/physics/collider.h"
+#include "rewards/gift_ctrl.h"
 #include "support/drive.h"
 #include "world/guide/gates.h"
 #include "world/service/ui_lost_gar_ctrl.h"
@@ -85,6 +86,8 @@ TEST_F(OpenWorld, TheCashRescueIsPaidOnceAndFreesTheCar) {
   Try("tap CarRescueCash");
   EXPECT_EQ(TheManager.cash, 2500);
   EXPECT_GT(World().gas, 99);
+  EXPECT_FALSE(Menu().uiLostGas->isGasStation);
+  EXPECT_TRUE(Menu().giftCtrl->isCanOpen);
   Wait(3);
   ExpectDrivable();
 }
@@ -107,6 +110,35 @@ TEST_F(OpenWorld, WithoutCashTheTowBringsTheCarToAStationForNothing) {
   ExpectDrivable();
 }
 
+TEST_F(OpenWorld, AnEmptyTankCallsForATowToTheNearestStationFromItsGauge) {
+  Begin(0, [] { SetCarKey(car_keys::kGas, 0); });
+  PutOnPlaza();
+  const auto distance = [](const Ref<GameObject>& station) {
+    return glm::distance(station->transform().Position(), Position());
+  };
+  const std::vector<Ref<GameObject>> stations = GameObject::FindAllWithTag("gas_station");
+  const Ref<GameObject> nearest = std::ranges::min(stations, {}, distance);
+  const float driven = Menu().statistics.driveKM;
+  TapWhenReady("CallRePairCar#1");
+  EXPECT_TRUE(Sees("OUT OF FUEL"));
+  WatchAd("CarRescueAds");
+  ASSERT_FALSE(World().gasPumpCtrl) << "the warning has not chosen a station yet";
+  TapWhenReady("CloseFullEnergy", 15);
+  EXPECT_EQ(World().gasPumpCtrl.Get(), nearest->Get<world::GasPumpCtrl>().Get());
+  EXPECT_LT(glm::distance(Position(), World().gasPumpCtrl->carTrs->Position()), 2);
+  EXPECT_NEAR(Menu().statistics.driveKM, driven, 0.005f) << "towed, not driven";
+  EXPECT_TRUE(World().objCarRescue->ActiveInHierarchy()) << "the truck stays parked";
+  ExpectDrivable();
+}
+
+TEST_F(OpenWorld, AWreckCallsForHelpFromItsGaugeAndCanGoHome) {
+  Begin(0, [] { SetCarKey(car_keys::kHp, 0); });
+  PutOnPlaza();
+  Tap("CallRePairCar");
+  TapWhenReady("GoBackGaraNoPhone");
+  EXPECT_TRUE(WaitForScene("MainGarage"));
+}
+
 TEST_F(OpenWorld, AStationServesASlowCarAndLetsItDecline) {
   Begin(2000, [] { SetCarKey(car_keys::kGas, 19); });
   EXPECT_TRUE(Sees("LOW FUEL"));
@@ -118,6 +150,7 @@ TEST_F(OpenWorld, AStationServesASlowCarAndLetsItDecline) {
   PutOnPlaza();
   Put(pump);
   TapWhenReady("CloseGasStation");
+  EXPECT_TRUE(Menu().giftCtrl->isCanOpen);
   ExpectDrivable();
   PutOnPlaza();
   Put(pump);

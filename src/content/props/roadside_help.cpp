@@ -2,6 +2,7 @@
 
 #include "content/people/person.h"
 #include "content/shapes/mesh_builder.h"
+#include "platform/physics/collider.h"
 #include "platform/render/lens_flare.h"
 #include "platform/render/mesh_renderer.h"
 #include "world/game_play_manager.h"
@@ -13,6 +14,9 @@ using namespace palette;
 
 constexpr float kBedHeight = 1.05f;
 constexpr float kBedMiddle = -1.1f;  // Along z.
+// Metres. Only the cab is solid: the bed stays open for the car that it carries.
+constexpr Vec3 kCabSize{2.4f, 2.4f, 2.4f};
+constexpr Vec3 kCabCentre{0, 1.4f, 2.95f};
 
 MeshPtr TruckMesh() {
   MeshBuilder b;
@@ -41,6 +45,7 @@ MeshPtr TruckMesh() {
 void BuildRoadsideHelp(world::GamePlayManager& gpm) {
   GameObject& truck = GameObject::Create("objCarRescue");
   truck.Add<MeshRenderer>(TruckMesh(), MakeMaterial(Shading::kLit));
+  truck.Add<BoxCollider>(kCabSize, kCabCentre);
   LensFlare& beacon = truck.AddChild("Beacon", {0, 2.8f, 2.7f}).Add<LensFlare>();
   beacon.color = kAmber;
   beacon.size = 2;

@@ -155,12 +155,13 @@ void Scoring::DriftingScore() {
     return;  // "LOST!" stays up.
   }
   Hide(driftMultiplierLabel);
+  // Only a drift turns the number white again; a jump leaves it as it was.
+  scoreLabel->color = kWhite;
   ShowScore(kDriftPraise);
 }
 
 void Scoring::ShowScore(const Praise& praise) {
   scoreLabel->text = FormatGrouped(scoreToShow) + " m";
-  scoreLabel->color = kWhite;
   if (scoreToShow < praise.plainBelow) {
     scoreTypeLabel->text = praise.plainLabel;
     scoreTypeLabel->color = kWhite;

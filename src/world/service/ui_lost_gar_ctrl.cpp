@@ -138,7 +138,8 @@ void UILostGarCtrl::CloseFullEnergy() {
   } else {
     close();
   }
-  Hide(Menu().gpm->gasHuman, Menu().gpm->objCarRescue);
+  // The tow truck stays where the refuelling parked it.
+  Hide(Menu().gpm->gasHuman);
   HoldCar(false);
   ReleaseScreen();
   Menu().uiTutPos->ActiveTut();
