@@ -11,6 +11,8 @@ constexpr float kFullBoost = 30;
 constexpr float kBlowOffBoost = 25;
 constexpr float kBlowOffPause = 5;  ///< Seconds.
 constexpr float kNitroInput = 1.5f;
+constexpr float kVariedBlowOffRpm = 4000;
+constexpr int kSameClip = -1;
 // Degrees by which nitro widens the view.
 constexpr float kNitroMinFov = 7;
 constexpr float kNitroMaxFov = 9;
@@ -41,11 +43,23 @@ void Vantor_CarControllerV3::StepBoosters() {
 }
 
 void Vantor_CarControllerV3::BlowOff(int clip) {
-  if (clip < std::ssize(settings->blowClips)) {
+  if (clip >= 0 && clip < std::ssize(settings->blowClips)) {
     sounds.blow->clip = settings->blowClips[clip];
   }
   sounds.blow->Play();
   blowTime = 0;
+}
+
+int Vantor_CarControllerV3::BlowOffClip() const {
+  // A bigger turbo at high revs sighs with any of the clips once it is past the low gears; at low
+  // revs it repeats whichever it played last.
+  if (TheManager.currentTurboLevel < 2) {
+    return 0;
+  }
+  if (engineRPM <= kVariedBlowOffRpm) {
+    return kSameClip;
+  }
+  return currentGear > 1 ? Random().Int(0, static_cast<int>(settings->blowClips.size())) : 0;
 }
 
 void Vantor_CarControllerV3::Turbo() {
@@ -57,8 +71,7 @@ void Vantor_CarControllerV3::Turbo() {
 
   if (turboBoost >= kBlowOffBoost && turboBoost < kFullBoost * sounds.turbo->volume &&
       !sounds.blow->IsPlaying() && blowTime > kBlowOffPause) {
-    const bool varied = TheManager.currentTurboLevel >= 2 && engineRPM > 4000 && currentGear > 1;
-    BlowOff(varied ? Random().Int(0, static_cast<int>(settings->blowClips.size())) : 0);
+    BlowOff(BlowOffClip());
   }
   FollowTurboSound();
 }

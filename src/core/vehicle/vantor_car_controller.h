@@ -81,8 +81,9 @@ class Vantor_CarControllerV3 : public VehicleController {
   void LoadDents();
   void Turbo();
   void Nitro();
-  /// Plays that one of the settings' blow clips.
+  /// Plays that one of the settings' blow clips, or, for a negative one, the clip it has.
   void BlowOff(int clip);
+  int BlowOffClip() const;
 };
 
 }  // namespace core
