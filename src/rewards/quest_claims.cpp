@@ -63,8 +63,8 @@ void UIDailyQuest::OpenClaimAll(int cash, int diamonds) {
   Hide(objItemCar);
   SetShown(objItemCash, cash != 0);
   SetShown(objItemDiamond, diamonds != 0 || cash == 0);
-  txtItemCash->text = FormatGrouped(cash);
-  txtItemDiamond->text = FormatGrouped(diamonds);
+  txtItemCash->text = std::to_string(cash);
+  txtItemDiamond->text = std::to_string(diamonds);
   OpenAnimClaim(false);
 }
 

@@ -22,6 +22,10 @@ void SuggestCarCtrl::Open() {
 
 void SuggestCarCtrl::Appear() {
   if (menuCtrl->giftCtrl->IsPresenting() || menuCtrl->offer.IsOpen()) {
+    // The suggestion is dropped for this visit; its car must not keep the rig's camera running.
+    if (HoldsRig()) {
+      gpm->preview.DestroyCar();
+    }
     return;
   }
   if (!HoldsRig()) {

@@ -107,6 +107,25 @@ TEST_F(CircuitTest, WrapsRoundAndSurvivesHavingNoLength) {
   EXPECT_EQ(Circuit({kUp, kUp}).GetRoutePoint(5).direction, Vec3());
 }
 
+using CarEngineTest = RuntimeTest;
+
+TEST_F(CarEngineTest, AirDragHoldsBackAlongTheCarWhicheverWayItFaces) {
+  constexpr float kSpeed = 30;  // Metres a second.
+  GameObject& car = GameObject::Create("car");
+  Rigidbody& body = car.Add<Rigidbody>(1000);
+  body.useGravity = false;
+  CarEngine& engine = car.Add<CarEngine>();
+  for (Ref<WheelCollider>& wheel : engine._wheelColliders) {
+    wheel = car.AddChild("wheel").Add<WheelCollider>();
+  }
+  car.transform().SetRotation(Euler(0, 90, 0));
+  body.SetVelocity(car.transform().Forward() * kSpeed);
+  Wait(1);
+  const Vec3 velocity = car.transform().InverseTransformDirection(body.Velocity());
+  EXPECT_LT(velocity.z, kSpeed - 0.2f);
+  EXPECT_NEAR(velocity.x, 0, 0.01f) << "drag never pushes it sideways";
+}
+
 using ShopTest = PlayTest;
 
 TEST_F(ShopTest, ExchangesOnceDealsABonusAndRefusesThePoor) {

@@ -2,6 +2,7 @@
 #include "core/car/stock_car_properties.h"
 #include "core/records/data_game_manager.h"
 #include "core/vehicle/vantor_car_controller.h"
+#include "platform/render/camera.h"
 #include "support/world.h"
 
 namespace test {
@@ -234,6 +235,24 @@ TEST_F(RewardsTest, AfterAChallengeTheDearestAffordableCarIsSuggested) {
   Wait(1);
   EXPECT_EQ(TheManager.scp->carID, "132");
   EXPECT_FALSE(OwnsCar("132"));
+}
+
+TEST_F(RewardsTest, ASuggestionThatGivesWayToAnOfferLeavesTheRigEmpty) {
+  Enter([] { Prefs::SetInt(keys::kCash, StockOf("133").price - 1); });
+  const std::vector<Ref<GameObject>> starters = GameObject::FindAllWithTag("event");
+  Place(starters[0]->transform().Position() + kUp * 0.3f);
+  TapAtRest("ButtonStartEvent");
+  Wait(6);
+  Tap("PauseGame");
+  TapAtRest("LeaveButton");
+  ASSERT_TRUE(WaitUntil([] { return bool(Gpm().preview.car); }));
+  Place(starters[1]->transform().Position() + kUp * 0.3f);
+  // The suggestion comes a second of game time later, slowed by the offer.
+  Wait(3.5f);
+  EXPECT_TRUE(CanTap("CancelEventTrigger"));
+  EXPECT_FALSE(CanTap("BuyNow"));
+  EXPECT_FALSE(Gpm().preview.car);
+  EXPECT_FALSE(IsShown(Gpm().preview.camCarUI));
 }
 
 }  // namespace
