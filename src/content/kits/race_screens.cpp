@@ -74,9 +74,8 @@ void BuildMenu(GameObject& root) {
              Call(menu, &MainMenu::Resume));
   TextButton(popUp.body, "SceneLoad", "RESTART", "replay", TopRow(135, 100), Style::kSecondary,
              Call(menu, &MainMenu::SceneLoad));
-  ButtonFace(popUp.body, "QuitGameButton", "QUIT", "power", TopRow(260, 100), Style::kDanger)
-      .gameObject()
-      .Add<kits::QuitGameButton>();
+  TextButton(popUp.body, "Quit", "QUIT", "power", TopRow(260, 100), Style::kDanger,
+             Call(menu, &MainMenu::Quit));
 
   kits::MenuPause& toggle = Picture(canvas, "MenuPause", At(kTopRight, Vec2(-kMargin), {100, 100}),
                                     Sprite::Picture(PausePicture()))

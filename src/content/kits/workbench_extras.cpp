@@ -170,6 +170,10 @@ void BuildWorkbenchTools(GameObject& eye) {
   });
   tool("UpdateCareerCurrentCarBug", "MIGRATE", "database",
        ui::Call(canvas.gameObject().Add<UpdateGame>(), &UpdateGame::UpdateCareerCurrentCarBug));
+  ui::ButtonFace(canvas, "QuitGameButton", "QUIT", "power",
+                 ui::At(ui::kTopLeft, {ui::kMargin, -down}, {300, 72}), ui::Style::kDanger)
+      .gameObject()
+      .Add<kits::QuitGameButton>();
 }
 
 }  // namespace content
