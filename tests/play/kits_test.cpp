@@ -195,6 +195,10 @@ TEST_F(WorkbenchToolsTest, EachToolDoesItsJob) {
   Wait(8);
   EXPECT_GT(car.Position().x - parkedX, 15);
   EXPECT_LT(car.Position().x - parkedX, 25) << "it stops short of its goal";
+
+  EXPECT_EQ(GameObject::Find("ShopIconSpawner")->transform().ChildCount(), 1);
+  Tap("SceneOpenerButton");
+  EXPECT_TRUE(WaitForScene("Shop"));
 }
 
 }  // namespace

@@ -1,9 +1,12 @@
 #include "content/kits/shop_scene.h"
 
+#include "content/shapes/mesh_builder.h"
 #include "content/ui/kit.h"
 #include "kits/shop/custom_scoll_view.h"
 #include "kits/shop/shop_manager.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "world/small/object_helpers.h"
 
 namespace content {
 namespace {
@@ -207,6 +210,16 @@ void BuildInfo(Node canvas) {
       .infoParent = info.gameObject();
 }
 
+/// A diamond that turns.
+void BuildShopIcon(GameObject& root) {
+  constexpr float kRadius = 0.6f;  // Metres.
+  constexpr int kFacets = 4;
+  constexpr float kTurnRate = 90;  // Degrees a second.
+  root.Add<MeshRenderer>(MeshBuilder().Sphere({}, kRadius, kFacets).Build(),
+                         MakeMaterial(Shading::kCarPaint, kDiamond));
+  root.Add<world::RotateObject>().rot_speed_y = kTurnRate;
+}
+
 void BuildShop() {
   GameObject::Create("Camera").Add<Camera>();
   Canvas& canvas = Canvas::Create("Shop");
@@ -225,7 +238,8 @@ void BuildShop() {
 }  // namespace
 
 void RegisterShop() {
-  Scenes::Add("Shop", Scenes::kNoIndex, BuildShop);
+  Scenes::Add(kShopScene, Scenes::kNoIndex, BuildShop);
+  Resources::AddModel(std::string("Misc/") + kShopIcon, BuildShopIcon);
 }
 
 }  // namespace content

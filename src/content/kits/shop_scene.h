@@ -3,6 +3,10 @@
 
 namespace content {
 
+inline constexpr char kShopScene[] = "Shop";
+/// The model that stands for the shop, under "Misc/".
+inline constexpr char kShopIcon[] = "ShopIcon";
+
 void RegisterShop();
 
 }  // namespace content

@@ -3,13 +3,16 @@
 #include "content/cars/body/car_shape.h"
 #include "content/cars/car_models.h"
 #include "content/kits/lap_race.h"
+#include "content/kits/shop_scene.h"
 #include "content/shapes/mesh_builder.h"
 #include "content/shapes/palette.h"
 #include "content/ui/kit.h"
+#include "core/flow/scene_opener_button.h"
 #include "core/save/update_game.h"
 #include "kits/scripts/car_driver.h"
 #include "kits/scripts/developer_tools.h"
 #include "kits/scripts/pause_menu.h"
+#include "kits/shop/shop_manager.h"
 #include "platform/render/camera.h"
 #include "platform/render/mesh_renderer.h"
 #include "world/props/props.h"
@@ -72,6 +75,20 @@ void BuildScriptedCar() {
   ai.boxTrigger = car.Add<BoxCollider>(Vec3(12, 3, 12), kUp);
   ai.boxTrigger->isTrigger = true;
   car.transform().SetPose(kCarStart, Euler(0, 90, 0));
+}
+
+/// Where a shop would be entered: its trigger, with the shop's icon turning over it.
+void BuildShopCorner() {
+  constexpr Vec3 kCorner{6, 0, -3};
+  constexpr Vec3 kZone{3, 2, 3};  // Metres.
+  constexpr float kIconHeight = 2.4f;
+  GameObject& corner = GameObject::Create("ShopTrigger");
+  corner.transform().SetPosition(kCorner);
+  corner.Add<kits::ShopTriggerProperties>();
+  corner.Add<BoxCollider>(kZone, kUp * (kZone.y / 2)).isTrigger = true;
+  corner.AddChild("ShopIconSpawner", kUp * kIconHeight)
+      .Add<kits::ShopIconSpawner>()
+      .iconNameToSpawn = kShopIcon;
 }
 
 /// Rolls a ball that stands for the player towards the scripted car.
@@ -142,6 +159,7 @@ void BuildWorkbenchExhibits() {
   rotator.velocity = {0, 90, 0};
   BuildHills();
   BuildScriptedCar();
+  BuildShopCorner();
 }
 
 void BuildWorkbenchTools(GameObject& eye) {
@@ -149,11 +167,12 @@ void BuildWorkbenchTools(GameObject& eye) {
   canvas.gameObject().Add<kits::TakeScreenshot>();
   canvas.gameObject().Add<kits::Menu>().menuTemplate = kRaceMenuModel;
   float down = 150;
+  const auto nextPlace = [&down] {
+    return ui::At(ui::kTopLeft, {ui::kMargin, -std::exchange(down, down + 84)}, {300, 72});
+  };
   const auto tool = [&](const char* name, const char* caption, const char* icon,
                         ui::Action action) -> Button& {
-    const Placement place =
-        ui::At(ui::kTopLeft, {ui::kMargin, -std::exchange(down, down + 84)}, {300, 72});
-    return ui::TextButton(canvas, name, caption, icon, place, ui::Style::kSecondary,
+    return ui::TextButton(canvas, name, caption, icon, nextPlace(), ui::Style::kSecondary,
                           std::move(action));
   };
   tool("NextCamera", "CAMERA", "camera-switch",
@@ -170,8 +189,16 @@ void BuildWorkbenchTools(GameObject& eye) {
   });
   tool("UpdateCareerCurrentCarBug", "MIGRATE", "database",
        ui::Call(canvas.gameObject().Add<UpdateGame>(), &UpdateGame::UpdateCareerCurrentCarBug));
-  ui::ButtonFace(canvas, "QuitGameButton", "QUIT", "power",
-                 ui::At(ui::kTopLeft, {ui::kMargin, -down}, {300, 72}), ui::Style::kDanger)
+
+  Image& shop = ui::ButtonFace(canvas, "SceneOpenerButton", "SHOP", "store", nextPlace(),
+                               ui::Style::kSecondary);
+  kits::ShopEnterKeeper& entry = shop.gameObject().Add<kits::ShopEnterKeeper>();
+  entry.button = shop.gameObject().Add<SceneOpenerButton>();
+  entry.button->sceneName = kShopScene;
+  entry.title = ui::CaptionOf(shop);
+  entry.shopIcon = shop;
+
+  ui::ButtonFace(canvas, "QuitGameButton", "QUIT", "power", nextPlace(), ui::Style::kDanger)
       .gameObject()
       .Add<kits::QuitGameButton>();
 }
