@@ -238,6 +238,10 @@ TEST_F(ChallengeFlowTest, EachSeriesLeadsFromTheGarageToOneChallengeAfterAnother
     EXPECT_TRUE(Mc().challenge.Is(type));
     EXPECT_NE(Mc().challenge.eventProperties.eventNo, first);
     EXPECT_TRUE(Drivable());
+    for (const Ref<GameObject>& door : Mc().garageReturn.garaCheckPoint) {
+      EXPECT_FALSE(door->ActiveSelf())
+          << door->name << " would end the " << type << " in the garage";
+    }
   }
 }
 

@@ -102,7 +102,11 @@ Routine Results::FinishedContinueCo() {
   if (!InSeries()) {
     mc.loadEventCtrl->Close();
   }
-  Show(mc.garageReturn.garaCheckPoint);
+  // The series' next challenge has just hidden the doors, so that its course cannot end in the
+  // garage.
+  if (!mc.challenge.isEvent) {
+    Show(mc.garageReturn.garaCheckPoint);
+  }
   co_await WaitSeconds(kSettling);
   WelcomeBack();
 }
