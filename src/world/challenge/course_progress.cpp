@@ -124,6 +124,7 @@ void CourseProgress::FinishParking() {
 
 Routine CourseProgress::WinParking() {
   co_await WaitRealSeconds(kParkedSeconds);
+  // The results wait for the pause screen to close; until then the run can still be given up there.
   while (mc.pause.paused) {
     co_await NextFrame();
   }

@@ -56,6 +56,7 @@ void FinishedParentCtrl::OpenPlus(int to, Ref<Text> text, Ref<GameObject> line) 
 }
 
 Routine FinishedParentCtrl::Plus(int to, Ref<Text> text) {
+  // At once, so that the line does not zoom in with the last challenge's figure.
   text->text = "0";
   co_await WaitRealSeconds(kQuickZoom);
   const double began = Time::Real();
