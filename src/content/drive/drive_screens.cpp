@@ -5,6 +5,8 @@
 #include "platform/audio/audio_source.h"
 #include "world/hud/game_play_parent_ctrl.h"
 #include "world/menu_controller.h"
+#include "world/pause/pause_parent_ctrl.h"
+#include "world/small/holders.h"
 
 namespace content {
 namespace {
@@ -75,11 +77,23 @@ void BuildLoadingOverlay(MenuController& mc, Node canvas) {
   cover.SetActive(false);
 }
 
+/// Notes where the drive's screens keep their parts, for whoever edits the scene. The world has no
+/// shop to enter.
+void KeepUiParts(MenuController& mc, GameObject& root) {
+  auto& keeper = root.Add<world::UIRootPartKeeper>();
+  keeper.gamePlayParent = mc.gamePlayParent->gameObject();
+  keeper.pauseParent = mc.pause.pauseParent->gameObject();
+  keeper.controllerArrows = mc.controls.controllerArrows;
+  keeper.controllerSteering = mc.controls.controllerSteering;
+  keeper.controllerAccelerometer = mc.controls.controllerAccelerometer;
+}
+
 }  // namespace
 
 void BuildDriveScreens(MenuController& mc) {
   BuildSounds(mc);
-  BuildHud(mc, Canvas::Create("Hud"));
+  Canvas& root = Canvas::Create("Hud");
+  BuildHud(mc, root);
   const Node hud = mc.gamePlayParent;
   BuildNotices(mc, hud);
   BuildGuide(mc, hud, Canvas::Create("Guide", kGuideOrder));
@@ -91,6 +105,7 @@ void BuildDriveScreens(MenuController& mc) {
   Canvas& covers = Canvas::Create("Covers", kCoverOrder);
   BuildFaders(mc, covers);
   BuildLoadingOverlay(mc, covers);
+  KeepUiParts(mc, root.gameObject());
 }
 
 }  // namespace content
