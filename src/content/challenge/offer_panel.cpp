@@ -1,4 +1,5 @@
 #include "content/challenge/challenge_screens.h"
+#include "world/challenge/markers.h"
 #include "world/menu_controller.h"
 
 namespace content {
@@ -40,9 +41,17 @@ void BuildOfferPanel(world::MenuController& mc, Node canvas) {
   TextButton(panel, "CancelEventTrigger", "REJECT", "close", At(kBottomLeft, {30, 36}, {270, 96}),
              Style::kSecondary, [&offer] { offer.CancelEventTrigger(); })
       .BindKeys({"Escape"});
-  TextButton(panel, "ButtonStartEvent", "ACCEPT", "flag-checkered",
-             At(kBottomRight, {-50, 36}, {310, 96}), Style::kPrimary,
-             [&offer] { offer.ButtonStartEvent(); });
+  Button& accept = TextButton(panel, "ButtonStartEvent", "ACCEPT", "flag-checkered",
+                              At(kBottomRight, {-50, 36}, {310, 96}), Style::kPrimary,
+                              [&offer] { offer.ButtonStartEvent(); });
+
+  // Notes the panel's parts, for whoever edits the scene; the offer shows no cups or time.
+  panel.gameObject().Add<world::EventMenuKeeper>();
+  auto& keeper = panel.gameObject().Add<world::StartEventMenuKeeper>();
+  keeper.title = offer.eventTitleLabel;
+  keeper.cashRewardLabel = offer.acceptWinCashLabel;
+  keeper.titleIcon = offer.eventImage;
+  keeper.startButton = accept;
 }
 
 }  // namespace content
