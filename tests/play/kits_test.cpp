@@ -131,7 +131,7 @@ using ShopTest = PlayTest;
 TEST_F(ShopTest, ExchangesOnceDealsABonusAndRefusesThePoor) {
   EditSave([] { Prefs::SetInt(keys::kDiamond, 60); });
   Launch("Shop");
-  Tap("AskConfirmation#2");
+  Tap("AskConfirmation#1");
   Wait(0.3f);
   EXPECT_EQ(Label("confirmationLabel"),
             "Are you sure you wish to get 25,000 Cash in exchange for 50 Diamonds?");
@@ -148,7 +148,7 @@ TEST_F(ShopTest, ExchangesOnceDealsABonusAndRefusesThePoor) {
   TapWhenReady("ContinueEndButton");
 
   const int cash = Prefs::GetInt(keys::kCash);
-  Tap("AskConfirmation#3");
+  Tap("AskConfirmation#2");
   TapWhenReady("CloseNotEnoughDiamonds");
   EXPECT_EQ(Prefs::GetInt(keys::kCash), cash);
 }

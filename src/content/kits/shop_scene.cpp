@@ -27,7 +27,11 @@ constexpr Pack kPacks[] = {{"POCKET MONEY", 10, 4000, 1},
                            {"BRIEFCASE", 50, 25000, 2},
                            {"SAFE", 120, 70000, 3},
                            {"VAULT", 300, 200000, 4}};
-constexpr float kPagePitch = 560;
+// Three whole pages fit the narrowest screen (1440 units at 4:3), and the window hides the rest, so
+// no page is ever seen cut in half at rest.
+constexpr float kPagePitch = 470;
+constexpr Vec2 kPageSize{430, 640};
+constexpr int kPagesInView = 3;
 constexpr float kFade = 0.25f;
 
 void BuildPack(ShopManager& shop, Image& page, const Pack& pack) {
@@ -45,7 +49,9 @@ void BuildPack(ShopManager& shop, Image& page, const Pack& pack) {
 }
 
 void BuildPages(ShopManager& shop, Node canvas) {
-  RectTransform& window = Group(canvas, "scrollRect", Around(kCenter, {0, 10}, {2600, 680}));
+  const Vec2 windowSize{kPagesInView * kPagePitch, 680};
+  RectTransform& window = Group(canvas, "scrollRect", Around(kCenter, {0, 10}, windowSize));
+  window.gameObject().Add<RectMask>();
   ScrollView& scroll = window.gameObject().Add<ScrollView>();
   scroll.horizontal = true;
   scroll.vertical = false;
@@ -62,7 +68,7 @@ void BuildPages(ShopManager& shop, Node canvas) {
   for (int index = 0; index < std::ssize(kPacks); ++index) {
     const auto place = static_cast<float>(index);
     Image& page =
-        Panel(scroll.content, "Page", Around(kCenter, {place * kPagePitch, 0}, {500, 660}));
+        Panel(scroll.content, "Page", Around(kCenter, {place * kPagePitch, 0}, kPageSize));
     BuildPack(shop, page, kPacks[index]);
     view.objChil.push_back(page.rect());
     Image& dot =
