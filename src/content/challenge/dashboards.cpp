@@ -10,6 +10,9 @@ using namespace ui;
 constexpr Vec2 kBoardSize{520, 124};
 constexpr Vec2 kCellSize{220, 100};
 constexpr float kCellOffset = 115;  // From the board's middle.
+// Wholly behind the boss's title banner while he speaks, and clear of the return button's hint
+// below it.
+constexpr Vec2 kCountdownPlate{660, 80};
 
 /// The plate at the top of the screen. It starts hidden.
 GameObject& Board(Node canvas, std::string name) {
@@ -99,8 +102,10 @@ void BuildCountdown(world::MenuController& mc, Node canvas) {
   RectTransform& root = Group(canvas, "starterWaitParent", Around(kCenter, {0, 130}, {900, 420}));
   FadeOnCue(root, 0.6f, 1, 0.2f);
   ScaleOnCue(root, 1.1f, 1, 0.2f);
+  Image& plate = Panel(root, "currentDashboardTitlePlate", At(kTop, {}, kCountdownPlate));
+  Kerb(plate, At(kTopLeft, {32, -12}, {180, 12}));
   mc.challenge.currentDashboardTitleLabel =
-      Label(root, "currentDashboardTitleLabel", "", TopRow(0, 80), kTitle.Sized(68));
+      Label(plate, "currentDashboardTitleLabel", "", Inside(), kTitle.Sized(54));
   Text& count = Label(root, "starterWaitLabel", "", Around(kCenter, {0, -50}, {700, 320}),
                       kTitle.Sized(280).Colored(kGold));
   FadeOnCue(count, 1, 0, 1).ease = Ease::kInCubic;
