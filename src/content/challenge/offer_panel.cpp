@@ -7,6 +7,10 @@ namespace {
 
 using namespace ui;
 
+// Canvas units above the middle: low enough to clear the view buttons under the top bar's right
+// end, and high enough to clear the drift button.
+constexpr float kOfferRaise = 60;
+
 Sprite Badge(const char* icon, Color top, Color bottom) {
   return Sprite::Circle().Graded(top, bottom).Outlined(kWhite.WithAlpha(0.5f), 3).WithIcon(icon);
 }
@@ -15,8 +19,9 @@ Sprite Badge(const char* icon, Color top, Color bottom) {
 
 void BuildOfferPanel(world::MenuController& mc, Node canvas) {
   world::Offer& offer = mc.offer;
-  RectTransform& slide = SlideIn(canvas, "eventTriggerParent",
-                                 At(kMidRight, {-kMargin, 90}, {660, 440}), {0, 0}, {1000, 0});
+  RectTransform& slide =
+      SlideIn(canvas, "eventTriggerParent", At(kMidRight, {-kMargin, kOfferRaise}, {660, 440}),
+              {0, 0}, {1000, 0});
   offer.eventTriggerParent = slide;
   Image& panel = Panel(slide, "Panel", Inside());
   panel.blocksTouches = true;

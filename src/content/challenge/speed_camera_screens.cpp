@@ -42,7 +42,7 @@ void BuildCapture(world::MenuController& mc, Node canvas) {
             "speedCapturedSpeedLabel", kGold);
   cameras.speedCamCapturedCashLabel =
       Price(panel, "speedCamCapturedCashLabel", Currency::kCash, At(kMidLeft, {320, 0}, {240, 66}));
-  TextButton(panel, "ClaimAdsCapturedSpeed", "DOUBLE", kAdIcon, At(kMidRight, {-330, 0}, {270, 96}),
+  TextButton(panel, "ClaimAdsCapturedSpeed", "DOUBLE", kAdIcon, At(kMidRight, {-354, 0}, {250, 96}),
              Style::kAd, [&cameras] { cameras.ClaimAdsCapturedSpeed(); });
   TextButton(panel, "ContinueCapturedSpeed", "CONTINUE", "steering",
              At(kMidRight, {-36, 0}, {295, 96}), Style::kPrimary,
