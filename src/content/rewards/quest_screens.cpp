@@ -169,7 +169,8 @@ UIDailyQuest& BuildScreen(Node canvas, const TexturePtr& preview) {
   UIDailyQuest& screen = root.Add<UIDailyQuest>();
   AnimDash& ground = Reveal(root, "Ground");
   ground.delayFinish = 0.6f;
-  Blocker(ground, "Dim", kNight.WithAlpha(0.88f));
+  // Dark enough that the driving controls below do not read through.
+  Blocker(ground, "Dim", kNight.WithAlpha(0.95f));
   screen.animDash = {ground};
 
   BuildHead(screen, root);
