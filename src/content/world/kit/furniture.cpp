@@ -132,14 +132,17 @@ void AddRamp(Scenery& s, const Site& site, Vec3 size, Color color) {
     deck(s.bulk, piece, 0.84f, 1);
   }
   for (MeshBuilder* b : {&s.bulk, &s.surface}) {
-    b->SetColor(color.Shaded(0.7f)).Mirrored([&] {
+    b->Mirrored([&] {
       for (int piece = 0; piece < kPieces; ++piece) {
+        // Panels of two shades, as the deck has, so that a tall side is not one flat face.
+        b->SetColor(color.Shaded(piece % 2 == 0 ? 0.72f : 0.6f));
         const Vec3 near = edge(piece, 1);
         const Vec3 far = edge(piece + 1, 1);
         b->Quad(foot(near), near, far, foot(far));
       }
     });
-    b->Quad(foot(edge(kPieces, 1)), edge(kPieces, 1), edge(kPieces, -1), foot(edge(kPieces, -1)));
+    b->SetColor(color.Shaded(0.66f))
+        .Quad(foot(edge(kPieces, 1)), edge(kPieces, 1), edge(kPieces, -1), foot(edge(kPieces, -1)));
   }
 }
 
