@@ -178,6 +178,14 @@ TEST_F(OpenWorld, AWreckStandsUntilItIsRepaired) {
   EXPECT_EQ(Label("rePairHp"), "100");
 }
 
+TEST_F(OpenWorld, AWreckSavedBelowZeroShowsNoHealthAtAllOnEitherGauge) {
+  Begin(0, [] { SetCarKey(car_keys::kHp, -9.3f); });
+  EXPECT_EQ(Label("rePairHp"), "0");
+  Launch("MainGarage");
+  Wait(1);
+  EXPECT_EQ(Label("hpText"), "0");
+}
+
 TEST_F(OpenWorld, APickupPaysByItselfOrThreefoldForAnAd) {
   Begin(0);
   PutOnPlaza();

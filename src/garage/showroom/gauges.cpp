@@ -13,7 +13,8 @@ constexpr float kLowFuel = 20;
 void Gauges::Refresh() {
   const StockCarProperties& car = *TheManager.scp;
   Show(objGasAndHp);
-  hpText->text = std::to_string(static_cast<int>(car.hp));
+  // A wreck may be saved with health below 0; the gauge shows no less than 0.
+  hpText->text = std::to_string(static_cast<int>(std::max(car.hp, 0.0f)));
   sliderHp->SetFillAmount(car.hp / StockCarProperties::kFull);
   sliderGas->SetFillAmount(car.gas / StockCarProperties::kFull);
   sliderGas->sprite = sprGas[car.gas <= kLowFuel ? 0 : 1];

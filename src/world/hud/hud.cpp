@@ -54,7 +54,8 @@ void Hud::UpdateNitroBars() {
 
 void Hud::UpdateGauges() {
   const GamePlayManager& gpm = *mc.gpm;
-  rePairHp->text = FormatFixed(std::trunc(gpm.hp));
+  // A last hit may take health below 0; the gauge shows no less than 0.
+  rePairHp->text = FormatFixed(std::trunc(std::max(gpm.hp, 0.0f)));
   sliderHp->SetFillAmount(gpm.hp / kFullGauge);
   sliderGas->SetFillAmount(gpm.gas / kFullGauge);
   const bool low = gpm.gas <= kLowFuel;
