@@ -18,8 +18,8 @@ constexpr float kLookAhead = 26;
 constexpr float kCarHalfWidth = 1;
 constexpr float kCarHalfLength = 2.45f;
 constexpr float kSideRoom = 0.35f;  // Between two cars that pass side by side, or a turning corner.
-constexpr float kStandingGap = 7;  // Between the middles of two cars.
-constexpr float kHover = 0.03f;    // Keeps the collider from rubbing on the road.
+constexpr float kStandingGap = 7;   // Between the middles of two cars.
+constexpr float kHover = 0.03f;     // Keeps the collider from rubbing on the road.
 
 constexpr float kAcceleration = 4;  // Metres a second squared.
 constexpr float kBraking = 11;
