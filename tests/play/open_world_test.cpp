@@ -1,6 +1,8 @@
 // Stunts, fuel, repairs, pickups, gates and the tutorial, as a driver meets them.
 #include "content/props/props.h"
 #include "platform/physics/collider.h"
+#include "platform/physics/physics.h"
+#include "platform/vehicle/vehicle_wheel.h"
 #include "rewards/gift_ctrl.h"
 #include "support/drive.h"
 #include "world/guide/gates.h"
@@ -27,6 +29,25 @@ class OpenWorld : public DriveTest {
     Drive("Up Left Space", 0.4f);
     TimeUntil(
         "Up Left", [metres] { return Menu().scoring.scoreToShow > metres; }, 6);
+  }
+
+  /// Metres by which the deepest point of the tyre's tread lies below the ground.
+  static float Sunk(VehicleWheel& wheel) {
+    const float radius = wheel.wheelCollider().radius;
+    const Transform& model = *wheel.wheelModel;
+    const Vec3 axle = model.Rotation() * kRight;
+    const Vec3 ahead = Normalized(glm::cross(axle, kUp));
+    float deepest = -radius;
+    for (float across = -0.5f; across <= 0.5f; across += 0.125f) {
+      for (float along = -0.9f; along <= 0.9f; along += 0.05f) {
+        const Vec3 at = model.Position() + axle * (across * wheel.width) + ahead * (along * radius);
+        const float tread = at.y - radius * std::sqrt(1 - along * along);
+        if (const auto ground = Physics::Raycast(at + kUp, -kUp, 2, {.bodies = false})) {
+          deepest = std::max(deepest, ground->point.y - tread);
+        }
+      }
+    }
+    return deepest;
   }
 
   void RunDry(int cash) {
@@ -224,6 +245,22 @@ TEST_F(OpenWorld, APauseLeavesNoPopUpHanging) {
   Wait(3);
   EXPECT_EQ(Label("bonusCashLabel"), "");
   EXPECT_EQ(Label("bestScoreLabel"), "");
+}
+
+TEST_F(OpenWorld, TyresThatStraddleAKerbRestOnItInsteadOfSinkingIn) {
+  Begin(0);
+  const float kerb = content::layout::kAvenueWidth / 2;
+  // Along the kerb, and at a slant to it. A few millimetres are the tread's own squash, and the
+  // tread between the points that the wheel feels may dip a little further.
+  constexpr float kDeepest = 0.045f;
+  for (const auto& [before, yaw] :
+       {std::pair(0.8f, 90.0f), {0.7f, 90.0f}, {0.7f, 30.0f}, {0.6f, 30.0f}}) {
+    Put({-205, 0, kerb - before}, yaw);
+    Wait(2);
+    for (const Ref<VehicleWheel>& wheel : GameObject::FindAll<VehicleWheel>()) {
+      EXPECT_LT(Sunk(*wheel), kDeepest) << before << " m before the kerb, at " << yaw;
+    }
+  }
 }
 
 TEST_F(OpenWorld, AGateSlowsTimeAndLetsTheCarIntoTheDesert) {

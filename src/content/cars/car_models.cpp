@@ -21,6 +21,7 @@ constexpr const char* kPartNames[kBodyPartCount] = {"Body",       "Hood",     "R
                                                     "Lamps",      "TailLamps"};
 constexpr const char* kWheelNames[] = {"FrontLeft", "FrontRight", "RearLeft", "RearRight"};
 constexpr int kEngineLevels = 21;
+// Metres: finer than a texel of the world's shadow map, whose side is some 70 m.
 constexpr float kPitchPerLevel = 0.012f;
 
 // Where the views put the camera, from their holders.
@@ -37,10 +38,10 @@ MeshRenderer& AddBody(GameObject& parent, const CarEntry& car) {
   GameObject& paint = parent.AddChild(kPartNames[kPaintPart]);
   for (int part = 0; part < kBodyPartCount; ++part) {
     GameObject& object = part == kPaintPart ? paint : paint.AddChild(kPartNames[part]);
-    object
-        .Add<MeshRenderer>(body->meshes[part],
-                           BodyMaterial(static_cast<BodyPart>(part), car.stock.carID))
-        .castShadows = part < kGlossPart;
+    MeshRenderer& renderer = object.Add<MeshRenderer>(
+        body->meshes[part], BodyMaterial(static_cast<BodyPart>(part), car.stock.carID));
+    renderer.castShadows = part < kGlossPart;
+    renderer.shadowDetail = kCarShadowDetail;
   }
   return *paint.Get<MeshRenderer>();
 }

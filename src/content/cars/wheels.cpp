@@ -1,5 +1,7 @@
 #include "content/cars/wheels.h"
 
+#include "content/cars/car_materials.h"
+
 #include "content/shapes/outlines.h"
 #include "content/shapes/painter.h"
 #include "content/shapes/palette.h"
@@ -237,7 +239,11 @@ void RegisterWheels() {
     AddWheelPart(
         fmt::format("Wheels/Tires/Standard/{}_Tire", size),
         [size] { return BuildTire(kRimRadius * TheManager.CurrentRimSize(size)); },
-        "CarMaterials/tire", [size](PartProperties& part) { part.partNo = size; });
+        "CarMaterials/tire",
+        [size](PartProperties& part) {
+          part.partNo = size;
+          part.Get<MeshRenderer>()->shadowDetail = kCarShadowDetail;
+        });
   }
 }
 

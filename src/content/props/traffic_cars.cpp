@@ -1,6 +1,7 @@
 #include "content/props/traffic_cars.h"
 
 #include "content/cars/simple_cars.h"
+#include "content/courses/driving_line.h"
 #include "content/shapes/palette.h"
 #include "content/world/layout.h"
 #include "platform/outdoors/traffic.h"
@@ -17,15 +18,27 @@ constexpr int kCars = 12;
 constexpr float kMass = 1100;
 constexpr float kLaneOffset = 3;       // Metres right of the road's middle.
 constexpr float kJunctionRadius = 11;  // Metres of each end that belong to the junction.
+constexpr float kMostCut = 0.4f;       // Of a road's length, at either end.
 constexpr float kStreetSpeed = 11;     // Metres a second.
 constexpr float kHighwaySpeed = 17;
 
+/// Takes `metres` off the start of `path`, measured along it, and leaves a point where it cut.
+void CutStart(Path& path, float metres) {
+  while (path.size() > 2 && glm::distance(path[0], path[1]) <= metres) {
+    metres -= glm::distance(path[0], path[1]);
+    path.erase(path.begin());
+  }
+  path[0] += Normalized(path[1] - path[0]) * metres;
+}
+
 Lane LaneAlong(Path middle, int from, int to, float speed) {
-  const auto trim = [](Vec3& end, Vec3 inner) {
-    end += Normalized(inner - end) * std::min(kJunctionRadius, glm::distance(end, inner) * 0.4f);
-  };
-  trim(middle.front(), middle[1]);
-  trim(middle.back(), middle[middle.size() - 2]);
+  // Along the road, not along its first piece: a bending road has short pieces, and its lanes
+  // would otherwise run through the middle of the junction, where cars stand.
+  const float cut = std::min(kJunctionRadius, PathLength(middle) * kMostCut);
+  CutStart(middle, cut);
+  std::ranges::reverse(middle);
+  CutStart(middle, cut);
+  std::ranges::reverse(middle);
   Lane lane{.from = from, .to = to, .speed = speed};
   for (std::size_t i = 0; i < middle.size(); ++i) {
     const Vec3 ahead = middle[std::min(i + 1, middle.size() - 1)] - middle[i == 0 ? 0 : i - 1];

@@ -14,9 +14,12 @@ constexpr float kWreckOutOfMind = 80;
 constexpr float kRoomToEnter = 14;
 constexpr float kPointReached = 4.5f;
 constexpr float kLookAhead = 26;
-constexpr float kLaneHalfWidth = 2.1f;
-constexpr float kStandingGap = 7;  // Between the middles of two cars.
-constexpr float kHover = 0.03f;    // Keeps the collider from rubbing on the road.
+// Any car, the player's too, is about this wide and long, halved.
+constexpr float kCarHalfWidth = 1;
+constexpr float kCarHalfLength = 2.45f;
+constexpr float kSideRoom = 0.35f;  // Between two cars that pass side by side, or a turning corner.
+constexpr float kStandingGap = 7;   // Between the middles of two cars.
+constexpr float kHover = 0.03f;     // Keeps the collider from rubbing on the road.
 
 constexpr float kAcceleration = 4;  // Metres a second squared.
 constexpr float kBraking = 11;
@@ -145,20 +148,25 @@ float TrafficSystem::Clearance(const TrafficCar& car) const {
   const Vec3 forward = Euler(0, car.yaw_, 0) * kForward;
   const Vec3 right(forward.z, 0, -forward.x);
   float clear = kLookAhead;
-  const auto consider = [&](Vec3 other) {
+  // Whatever stands across the lane reaches into it by its length, not by its width: a car
+  // waiting in a junction has its middle beside the lane and its nose in it.
+  const auto consider = [&](Vec3 other, Vec3 otherForward) {
     const float ahead = glm::dot(other - position, forward);
-    if (ahead > 0 && std::abs(glm::dot(other - position, right)) < kLaneHalfWidth) {
+    const float across = kCarHalfWidth * std::abs(glm::dot(otherForward, forward)) +
+                         kCarHalfLength * std::abs(glm::dot(otherForward, right));
+    const float room = kCarHalfWidth + kSideRoom + across;
+    if (ahead > 0 && std::abs(glm::dot(other - position, right)) < room) {
       clear = std::min(clear, ahead);
     }
   };
-  consider(player->Position());
+  consider(player->Position(), Normalized(Flat(player->Forward())));
   for (const Ref<TrafficCar>& other : cars) {
     if (other.Get() == &car || !other->Running()) {
       continue;
     }
     const bool sameWay = std::cos((other->yaw_ - car.yaw_) * kDegToRad) > kSameWay;
     if (sameWay || other->loose_ || car.waited_ < kPatience) {
-      consider(other->body->Position());
+      consider(other->body->Position(), Normalized(Flat(other->transform().Forward())));
     }
   }
   return clear;

@@ -20,6 +20,9 @@ class MeshRenderer : public Listed<MeshRenderer> {
   float maxDistance = std::numeric_limits<float>::max();
   /// Left out while any of its bounds is nearer than this: a coarse stand-in for a finer mesh.
   float minDistance = 0;
+  /// Metres. Above 0, and where the shadow map is about as coarse, the shadow is cast by a copy
+  /// whose vertices are merged on a grid this fine: it looks the same for fewer triangles.
+  float shadowDetail = 0;
 
   MeshRenderer() = default;
   MeshRenderer(MeshPtr shape, MaterialPtr look)

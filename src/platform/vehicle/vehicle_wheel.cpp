@@ -1,5 +1,6 @@
 #include "platform/vehicle/vehicle_wheel.h"
 
+#include "platform/physics/physics.h"
 #include "platform/scene/time.h"
 #include "platform/vehicle/vehicle_controller.h"
 
@@ -10,6 +11,32 @@ constexpr float kDrivenFrontGrip = 1.1f;
 constexpr float kSkidFadeRate = 5;  ///< Volume a second.
 // Sliding tyres keep pulling, so that the throttle carries a drift.
 constexpr float kDriftForwardGrip = 1.5f;
+// The collider feels the ground under the hub alone. Where the tread's shoulders or its front and
+// back reach a kerb first, the model is raised by up to this share of its radius, as its spring
+// would give.
+constexpr float kMostLift = 0.35f;
+constexpr float kTreadReach = 0.6f;  // Of the radius, before and behind the hub.
+
+/// Metres by which a tyre at `hub` must rise for no part of its tread to be below the ground.
+float LiftOverGround(Vec3 hub, Quat axes, float radius, float width) {
+  const Vec3 axle = axes * kRight;
+  const Vec3 ahead = Normalized(glm::cross(axle, kUp));
+  // The shoulders beside the hub, and the tread before and behind it, which lies higher.
+  const float rise = radius * (1 - std::sqrt(1 - kTreadReach * kTreadReach));
+  const std::pair<Vec3, float> tread[] = {{axle * (width / 2), 0},
+                                          {-axle * (width / 2), 0},
+                                          {ahead * (radius * kTreadReach), rise},
+                                          {-ahead * (radius * kTreadReach), rise}};
+  const float bottom = hub.y - radius;
+  float lift = 0;
+  for (const auto& [offset, rise] : tread) {
+    const Vec3 from = hub + offset;
+    if (const auto ground = Physics::Raycast(from, -kUp, radius, {.bodies = false})) {
+      lift = std::max(lift, ground->point.y - bottom - rise);
+    }
+  }
+  return std::min(lift, kMostLift * radius);
+}
 
 }  // namespace
 
@@ -44,8 +71,12 @@ void VehicleWheel::AlignModel() {
   const Transform& car = controller_->transform();
   const Vec3 hub = transform().LocalPosition() + collider.LocalHubPosition();
   const Quat lean = Euler(0, collider.steerAngle, hub.x < 0 ? -camber : camber);
-  wheelModel->SetPose(car.TransformPoint(hub),
-                      car.Rotation() * lean * AngleAxis(collider.SpinAngle(), kRight));
+  const Quat turned = car.Rotation() * lean;
+  Vec3 at = car.TransformPoint(hub);
+  if (collider.IsGrounded()) {
+    at += car.Up() * LiftOverGround(at, turned, collider.radius, width);
+  }
+  wheelModel->SetPose(at, turned * AngleAxis(collider.SpinAngle(), kRight));
 }
 
 void VehicleWheel::Step() {

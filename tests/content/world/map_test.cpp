@@ -2,6 +2,7 @@
 
 #include "content/world/country/country.h"
 #include "content/world/ground/ground.h"
+#include "platform/outdoors/traffic.h"
 #include "platform/physics/physics.h"
 #include "support/arena.h"
 #include "world/game_play_manager.h"
@@ -53,6 +54,19 @@ TEST(MapPlan, EveryJunctionCanBeReachedFromEveryOther) {
     }
   }
   EXPECT_EQ(reached.size(), Roads().nodes.size());
+}
+
+TEST_F(MapTest, TrafficLanesKeepOutOfTheMiddleOfJunctions) {
+  // Cars stand there, and the lanes of bending roads used to run right through.
+  constexpr float kLeastMetres = 9;
+  const std::vector<Vec3>& junctions = Roads().nodes;
+  ASSERT_FALSE(Gpm().trafficComponent->lanes.empty());
+  for (const Lane& lane : Gpm().trafficComponent->lanes) {
+    EXPECT_GT(glm::distance(lane.points.front(), junctions[lane.from]), kLeastMetres)
+        << Where(lane.points.front());
+    EXPECT_GT(glm::distance(lane.points.back(), junctions[lane.to]), kLeastMetres)
+        << Where(lane.points.back());
+  }
 }
 
 TEST_F(MapTest, RoadsLotsAndTowRunsAreClearAndHaveGroundWhicheverRegionsShow) {

@@ -27,6 +27,27 @@ MeshPtr Square(float half) {
   return mesh;
 }
 
+/// A level square that faces up, cut into `cells` by `cells` squares.
+MeshPtr Grid(float half, int cells) {
+  auto mesh = std::make_shared<Mesh>();
+  for (int row = 0; row <= cells; ++row) {
+    for (int column = 0; column <= cells; ++column) {
+      mesh->vertices.push_back(Vec3(column, 0, row) * (2 * half / cells) - Vec3(half, 0, half));
+    }
+  }
+  for (int row = 0; row < cells; ++row) {
+    for (int column = 0; column < cells; ++column) {
+      const auto corner = static_cast<std::uint32_t>(row * (cells + 1) + column);
+      const auto above = corner + static_cast<std::uint32_t>(cells + 1);
+      mesh->triangles.insert(mesh->triangles.end(),
+                             {corner, above, above + 1, corner, above + 1, corner + 1});
+    }
+  }
+  mesh->RecalculateNormals();
+  mesh->RecalculateBounds();
+  return mesh;
+}
+
 float Brightness(Color c) {
   return (c.r + c.g + c.b) / 3;
 }
@@ -155,6 +176,27 @@ TEST_F(RendererTest, TheSunCastsShadowsOnlyWhereItIsAskedTo) {
   }
   sun.shadows = LightShadows::kNone;
   EXPECT_NEAR(shade(), 0, 0.01f);
+}
+
+TEST_F(RendererTest, AFinelyCutCasterCastsTheSameShadowFromACoarseCopyWhereTheMapIsCoarse) {
+  constexpr int kCells = 40;  // 3,200 triangles on 2 m.
+  constexpr float kDetail = 0.1f;
+  Light& sun = Place({}, Euler(45, 90, 0)).Add<Light>();
+  sun.shadows = LightShadows::kSoft;
+  MeshRenderer& ground = PlaceSquare({}, 20, MakeMaterial(Shading::kLit, kGrey));
+  ground.castShadows = false;
+  MeshRenderer& roof = Place({0, 4, 0}).Add<MeshRenderer>(Grid(1, kCells), ground.material);
+  roof.receiveShadows = false;
+  const auto drawn = [&](RenderQuality quality) {
+    const int triangles = Draw(quality).triangles;
+    EXPECT_GT(Brightness(Seen({-4, 0, 0})) - Brightness(Seen({4, 0, 0})), 0.15f);
+    return triangles;
+  };
+  const int whole = drawn(RenderQuality::kMedium);
+  roof.shadowDetail = kDetail;
+  EXPECT_LT(drawn(RenderQuality::kMedium), whole - kCells * kCells);
+  // The high level's map has texels half as large: there the coarse copy would show.
+  EXPECT_EQ(drawn(RenderQuality::kHigh), whole);
 }
 
 TEST_F(RendererTest, LampsProjectorsAndGlowShowInTheDark) {

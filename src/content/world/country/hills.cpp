@@ -11,6 +11,9 @@ constexpr float kClearVerge = 4;  // Metres beside a road on which nothing solid
 constexpr float kSteepest = 0.9f;
 constexpr Vec3 kKicker{5, 1.9f, 12};
 constexpr float kKickerOffset = 10.5f;  // From the trail's middle: it leaves the trail clear.
+// Metres from the camera. Beyond, a tree is three quarters fog at the medium level, and its
+// drawing would cost as much as a near one.
+constexpr float kTreeDistance = 290;
 
 bool NearJump(const std::vector<Jump>& jumps, Vec3 point) {
   return std::ranges::any_of(jumps, [point](const Jump& jump) {
@@ -109,20 +112,25 @@ std::vector<Jump> HillJumps() {
 void BuildHills(GameObject& root) {
   constexpr std::array kLeaves{kLeaf, kGrass, kGrass, kAmber, kTerracotta};
   Scenery s(root, 12);
+  // Apart, so that the far side of the woods, deep in the fog, can be left out.
+  Scenery trees(root, 0);
   const std::vector<Jump> jumps = HillJumps();
-  Scatter(s.rng, {{-900, 0}, {960, 960}}, 16, [&](Vec3 point) {
+  trees.rng = s.rng;
+  Scatter(trees.rng, {{-900, 0}, {960, 960}}, 16, [&](Vec3 point) {
     const float woods = Noise(OnPlan(point) / 110.0f, 14);
-    if (NearJump(jumps, point) || !s.rng.Chance(0.25f + woods)) {
+    if (NearJump(jumps, point) || !trees.rng.Chance(0.25f + woods)) {
       return;
     }
-    if (s.rng.Chance(0.12f)) {
-      AddBoulder(s, point, s.rng.Range(1.2f, 3), kRock);
-    } else if (woods < 0.4f && s.rng.Chance(0.6f)) {
-      AddBroadleaf(s, s.bulk, point, s.rng.Range(7, 12), s.rng.Pick(kLeaves));
+    if (trees.rng.Chance(0.12f)) {
+      AddBoulder(trees, point, trees.rng.Range(1.2f, 3), kRock);
+    } else if (woods < 0.4f && trees.rng.Chance(0.6f)) {
+      AddBroadleaf(trees, trees.bulk, point, trees.rng.Range(7, 12), trees.rng.Pick(kLeaves));
     } else {
-      AddPine(s, point, s.rng.Range(9, 18));
+      AddPine(trees, point, trees.rng.Range(9, 18));
     }
   });
+  s.rng = trees.rng;
+  trees.Finish(kTreeDistance);
   for (const Jump& jump : jumps) {
     AddRamp(s, jump.site, jump.size, kWood.Shaded(1.15f));
   }

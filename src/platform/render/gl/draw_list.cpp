@@ -11,16 +11,22 @@ namespace {
 constexpr float kSmallestCaster = 0.03f;
 // Nor would anyone miss a thing that is less than this many pixels across.
 constexpr float kSmallestPixels = 2.5f;
+// Texels of the shadow map: merging a caster's vertices on a grid up to this fine moves them by
+// less than one, which the map cannot show.
+constexpr float kCoarsestCell = 1.5f;
 
 /// Adds `item`, as part of the last draw call if it carries on from there.
 void Append(std::vector<DrawItem>& items, const DrawItem& item) {
   if (!items.empty()) {
     DrawItem& last = items.back();
+    // Shadows fade out at the edges of their map, so what lies beyond can be drawn as shadowed.
+    const unsigned differences = last.features ^ item.features;
     if (last.transform == item.transform && last.mesh == item.mesh &&
-        last.material == item.material && last.features == item.features &&
+        last.material == item.material && (differences & ~kShadowFeature) == 0 &&
         last.lamps == item.lamps && last.indices.first + last.indices.count == item.indices.first) {
       last.indices.count += item.indices.count;
       last.distance = std::min(last.distance, item.distance);
+      last.features |= item.features;
       return;
     }
   }
@@ -28,10 +34,10 @@ void Append(std::vector<DrawItem>& items, const DrawItem& item) {
 }
 
 /// Calls `visit(renderer, item, box)` for each cluster within `volume`. Meshes that are smaller
-/// than `leastSize` times their distance are left out.
+/// than `leastSize` times their distance are left out. `shadow` takes the copy that casts it.
 template <class Wanted, class Visit>
-void ForEachCluster(const View& view, const Frustum& volume, float leastSize, Wanted wanted,
-                    Visit visit) {
+void ForEachCluster(const View& view, const Frustum& volume, float leastSize, bool shadow,
+                    Wanted wanted, Visit visit) {
   for (const MeshRenderer* renderer : MeshRenderer::All()) {
     if (!renderer->mesh || !renderer->material || !renderer->OnLayers(view.camera.cullingMask) ||
         !wanted(*renderer)) {
@@ -46,9 +52,13 @@ void ForEachCluster(const View& view, const Frustum& volume, float leastSize, Wa
         glm::length(whole.Size()) < leastSize * nearest || !volume.Touches(whole)) {
       continue;
     }
-    DrawItem item{.mesh = &GpuMesh::Of(mesh),
-                  .material = renderer->material.get(),
-                  .transform = &renderer->transform()};
+    const bool coarse =
+        shadow && renderer->shadowDetail > 0 &&
+        renderer->shadowDetail <= kCoarsestCell * view.shadowMetres * view.shadowTexel;
+    DrawItem item{
+        .mesh = coarse ? &GpuMesh::CoarseOf(mesh, renderer->shadowDetail) : &GpuMesh::Of(mesh),
+        .material = renderer->material.get(),
+        .transform = &renderer->transform()};
     for (const GpuMesh::Cluster& cluster : item.mesh->clusters) {
       const Bounds box = cluster.bounds.Transformed(model);
       item.indices = cluster.indices;
@@ -97,7 +107,7 @@ DrawList FindVisible(const View& view) {
     Append(item.material->Blended() ? list.blended : list.solid, item);
   };
   ForEachCluster(
-      view, view.frustum, leastSize, [](const MeshRenderer&) { return true; }, add);
+      view, view.frustum, leastSize, false, [](const MeshRenderer&) { return true; }, add);
   return list;
 }
 
@@ -122,7 +132,7 @@ std::vector<DrawItem> FindShadowCasters(const View& view, const Frustum& volume)
       Append(casters, item);
     }
   };
-  ForEachCluster(view, volume, kSmallestCaster, casts, add);
+  ForEachCluster(view, volume, kSmallestCaster, true, casts, add);
   return casters;
 }
 

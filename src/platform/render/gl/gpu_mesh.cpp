@@ -2,12 +2,15 @@
 
 #include <GLES3/gl3.h>
 
+#include <unordered_map>
+
 #include "platform/base/log.h"
 
 namespace platform {
 namespace {
 
 constexpr std::uint32_t kClusterIndices = 3 * 128;
+constexpr std::uint32_t kNoVertex = ~0u;
 
 struct Vertex {
   Vec3 position;
@@ -41,6 +44,55 @@ const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
     copy.FindClusters(mesh);
   }
   return copy;
+}
+
+const GpuMesh& GpuMesh::CoarseOf(const Mesh& mesh, float cell) {
+  GpuMesh& fine = const_cast<GpuMesh&>(Of(mesh));
+  if (!fine.coarse_ || fine.coarse_->revision_ != mesh.revision || fine.coarseCell_ != cell) {
+    fine.coarse_ = std::make_unique<GpuMesh>();
+    fine.coarse_->revision_ = mesh.revision;
+    fine.coarseCell_ = cell;
+    const Mesh coarse = Coarsened(mesh, cell);
+    fine.coarse_->Upload(coarse);
+    fine.coarse_->FindClusters(coarse);
+  }
+  return *fine.coarse_;
+}
+
+Mesh Coarsened(const Mesh& mesh, float cell) {
+  Mesh coarse;
+  std::unordered_map<std::uint64_t, std::uint32_t> cells;
+  std::vector<std::uint32_t> merged(mesh.vertices.size());
+  std::vector<float> counts;
+  for (std::size_t i = 0; i < mesh.vertices.size(); ++i) {
+    // 21 bits an axis hold any place in the map, even at a centimetre.
+    const glm::i64vec3 at = glm::floor(mesh.vertices[i] / cell) + Vec3(1 << 20);
+    const auto key = static_cast<std::uint64_t>(at.x | at.y << 21 | at.z << 42);
+    const auto [found, added] = cells.try_emplace(key, coarse.vertices.size());
+    if (added) {
+      coarse.vertices.emplace_back();
+      counts.push_back(0);
+    }
+    merged[i] = found->second;
+    coarse.vertices[found->second] += mesh.vertices[i];
+    ++counts[found->second];
+  }
+  for (std::size_t i = 0; i < coarse.vertices.size(); ++i) {
+    coarse.vertices[i] /= counts[i];
+  }
+  const auto mergedOf = [&merged](std::uint32_t index) {
+    return index < merged.size() ? merged[index] : kNoVertex;
+  };
+  for (std::size_t i = 0; i + 2 < mesh.triangles.size(); i += 3) {
+    const std::uint32_t a = mergedOf(mesh.triangles[i]);
+    const std::uint32_t b = mergedOf(mesh.triangles[i + 1]);
+    const std::uint32_t c = mergedOf(mesh.triangles[i + 2]);
+    // A mesh that names vertices it lacks is reported when it is drawn.
+    if (a != b && b != c && c != a && std::max({a, b, c}) != kNoVertex) {
+      coarse.triangles.insert(coarse.triangles.end(), {a, b, c});
+    }
+  }
+  return coarse;
 }
 
 void GpuMesh::Bind() const {

@@ -24,6 +24,8 @@ class GpuMesh : public GpuData {
 
   /// The mesh's copy, made or refreshed as needed.
   static const GpuMesh& Of(const Mesh& mesh);
+  /// A copy with the vertices within each cube of side `cell` metres merged into one.
+  static const GpuMesh& CoarseOf(const Mesh& mesh, float cell);
 
   void Bind() const;
 
@@ -35,7 +37,13 @@ class GpuMesh : public GpuData {
   GlObject vertices_{GlObject::Kind::kBuffer};
   GlObject indices_{GlObject::Kind::kBuffer};
   int revision_ = -1;
+  std::unique_ptr<GpuMesh> coarse_;
+  float coarseCell_ = 0;
 };
+
+/// `mesh` with the vertices within each cube of side `cell` merged at their mean, and without the
+/// triangles that that folds away.
+Mesh Coarsened(const Mesh& mesh, float cell);
 
 /// Feeds a shader's input from the bound vertex buffer: floats, or a `Color32` when `floats` is 0.
 void BindVertexInput(unsigned location, int floats, int stride, std::size_t offset);

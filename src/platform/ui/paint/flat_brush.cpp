@@ -8,9 +8,6 @@
 namespace platform {
 namespace {
 
-/// A plain shape smaller than this joins a batch of glyphs sooner than start one of its own.
-constexpr float kSmallShapePixels = 6000;
-
 float GradientShare(Sprite::Gradient gradient, Vec2 share) {
   switch (gradient) {
     case Sprite::Gradient::kDown:
@@ -137,15 +134,20 @@ void FlatBrush::DrawIcon(const std::string& name, Vec2 center, float size, Color
 }
 
 void FlatBrush::Begin(const Ink& ink) {
-  const Vec2 pixels = ink.area.Size() * pixelsPerUnit_;
-  const bool joinsGlyphs = !ink.texture && pixels.x * pixels.y < kSmallShapePixels &&
-                           !overlay_.batches.empty() &&
+  // Plain shapes take the white corner of a page of glyphs, so panels and their text can share
+  // one draw call: a screen alternates between the two all the time.
+  const bool joinsGlyphs = !ink.texture && !overlay_.batches.empty() &&
                            SystemOf<GlyphAtlas>().IsPage(overlay_.batches.back().texture);
   UseTexture(joinsGlyphs ? TexturePtr(overlay_.batches.back().texture) : ink.texture);
 }
 
 void FlatBrush::UseTexture(const TexturePtr& texture) {
   std::vector<OverlayBatch>& batches = overlay_.batches;
+  if (!batches.empty() && batches.back().clip == clip_ && !batches.back().texture &&
+      SystemOf<GlyphAtlas>().IsPage(texture)) {
+    batches.back().texture = texture;  // Its plain shapes read white there too.
+    return;
+  }
   if (batches.empty() || batches.back().texture != texture || batches.back().clip != clip_) {
     batches.push_back({texture, clip_, static_cast<std::uint32_t>(overlay_.indices.size())});
   }
