@@ -4,6 +4,7 @@
 #include "platform/outdoors/sky.h"
 #include "world/arena/arena_driver.h"
 #include "world/arena/arena_manager.h"
+#include "world/hud/pedals.h"
 
 namespace content {
 namespace {
@@ -19,10 +20,18 @@ void BuildReadout(world::ArenaDriver& driver) {
                            kHeading.Sized(80).Colored(kAccentLight));
   driver.nosTankRate = Bar(dial, "nosTankRate", BottomRow(22, 20, 40), kDiamond);
 
-  Image& help = Panel(canvas, "help", At(kBottomLeft, {kMargin, kMargin}, {900, 56}));
+  Image& help = Panel(canvas, "help", At(kBottomLeft, {kMargin, kMargin}, {1040, 56}));
   Label(help, "helpLabel",
-        "ARROWS DRIVE    SPACE DRIFT    SHIFT NITRO    C VIEW    R RESET    L LIGHTS",
+        "ARROWS DRIVE    SPACE DRIFT    SHIFT NITRO    C VIEW    R RESET    L LIGHTS    B BRAKE "
+        "LIGHTS",
         Inside(24, 0, 24, 0), kSmall.Colored(kWhite));
+
+  // Shows the brake lamps, as a stopped car in a line-up would, without braking.
+  ButtonFace(canvas, "BrakeButtonForLight", "BRAKE LIGHTS", "lightbulb",
+             At(kBottomRight, {-kMargin, kMargin + 200}, {300, 72}), Style::kSecondary)
+      .gameObject()
+      .Add<world::BrakeButtonForLight>()
+      .BindKeys({"B"});
 }
 
 void BuildArena() {

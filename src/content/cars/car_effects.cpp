@@ -7,12 +7,16 @@
 #include "platform/render/projector.h"
 #include "platform/tween/tweener.h"
 #include "world/service/smoke_fx_ctrl.h"
+#include "world/small/car_effects.h"
+#include "world/small/holders.h"
+#include "world/small/object_helpers.h"
 #include "world/view/lens_flares.h"
 
 namespace content {
 namespace {
 
 constexpr char kExhaustName[] = "Exhaust";
+constexpr char kExhaustPuff[] = "Misc/ExhaustPuff";
 
 /// The nitro's effects are placed at the brake lights; this takes the flame on to the exhaust.
 class ExhaustFlame : public Component {
@@ -57,6 +61,28 @@ void BuildNosLightEffect(GameObject& root) {
   flame.speed = {5, 7};
   flame.size = {0.3f, 0.46f};
   flame.coneAngle = 4;
+
+  root.Add<world::ParticleSimulator>().ps = {streak, flame};
+}
+
+/// A grey cough out of the pipe as the throttle opens; it drifts back and thins out.
+void BuildExhaustPuff(GameObject& root) {
+  constexpr float kLastsSeconds = 1.2f;  // Longer than any of its particles lives.
+  GameObject& jet = root.AddChild("Puff", {}, Euler(0, 180, 0));
+  ParticleSystem& puff = jet.Add<ParticleSystem>();
+  puff.loop = false;
+  puff.rateOverTime = -1;
+  puff.burst = 6;
+  puff.lifetime = {0.5f, 0.8f};
+  puff.speed = {1.2f, 2};
+  puff.size = {0.14f, 0.22f};
+  puff.coneAngle = 12;
+  puff.drag = 1.5f;
+  puff.gravity = -0.3f;  // Warm, so it rises a little.
+  puff.spin = 40;
+  puff.endSize = 4;
+  puff.startColor = palette::kSilver.WithAlpha(0.45f);
+  root.Add<world::TimedDestroyer>().time = kLastsSeconds;
 }
 
 void BuildHeadLight(GameObject& root) {
@@ -113,6 +139,7 @@ void AddLampFlares(GameObject& car, GameObject& parts, const CarBody& body,
   };
   LensFlaresArray& array = car.Add<LensFlaresArray>();
   array.headlights = group("HeadLights", body.headLamp, stock.stockFrontLightColor, 0.7f);
+  car.Add<world::FrontController>().fronts = {array.headlights};
   array.brakelights = group("BrakeLights", body.tailLamp, stock.stockRearLightColor, 0.9f);
   array.backlights = group("BackLights", body.tailLamp, stock.stockRearLightColor, 0.3f);
   array.reverselights = group("ReverseLights", body.tailLamp - kRight * 0.08f, kWhite, 0.45f);
@@ -120,7 +147,9 @@ void AddLampFlares(GameObject& car, GameObject& parts, const CarBody& body,
 }
 
 void MarkExhaust(GameObject& chassis, const CarBody& body) {
-  chassis.AddChild(kExhaustName, body.exhaust);
+  chassis.AddChild(kExhaustName, body.exhaust)
+      .Add<world::ExhaustParticleSpawner>()
+      .exhaustParticle = kExhaustPuff;
 }
 
 world::SmokeFXCtrl& AddDamageSmoke(GameObject& parts, const CarShape& shape) {
@@ -165,6 +194,7 @@ GameObject& AddShadowProjector(GameObject& parent, const CarShape& shape) {
 
 void RegisterCarEffects() {
   Resources::AddModel("Misc/NosLightEffect", BuildNosLightEffect);
+  Resources::AddModel(kExhaustPuff, BuildExhaustPuff);
   Resources::AddModel("Misc/HeadLight", BuildHeadLight);
   Resources::AddModel("Misc/CinematicCameraPositions", BuildCinematicPositions);
 }

@@ -208,8 +208,12 @@ void BuildStarter(GameObject& root, const world::EventValues& terms) {
   const Color color = ChallengeColor(terms.eventType);
   GameObject& trigger = AddTrigger(root, terms, "event");
   trigger.Add<SphereCollider>(kPadRadius - 0.6f, kUp).isTrigger = true;
-  trigger.AddChild("Icon", kUp * kSignHeight).Add<world::EventIconSpawner>().iconNameToSpawn =
-      terms.eventType;
+  GameObject& icon = trigger.AddChild("Icon", kUp * kSignHeight);
+  icon.Add<world::EventIconSpawner>().iconNameToSpawn = terms.eventType;
+  // Beyond the plate's own reach its badge and letters would only be specks.
+  world::DistanceDisableObject& culling = root.Add<world::DistanceDisableObject>();
+  culling.distance = kSignDrawDistance;
+  culling.objectToDisable = icon;
   MeshBuilder b;
   b.SetColor(color).Torus(kUp * 0.12f, kPadRadius, 0.16f, 16, 4);
   MeshRenderer& ring = AddLook(root, b.Build(), Shading::kUnlit);

@@ -258,8 +258,19 @@ class Track {
     }
     AllowForBraking(line);
     Mark(root_, start_, checkpoints_, std::move(line)).crossings = crossings_;
+    KeepLandmarks();
     AddPaint(root_, paint_.Build());
     AddMapLine(root_, middle, ChallengeColor(world::kParkour));
+  }
+
+  /// The finish, and the gates on the way to it.
+  void KeepLandmarks() {
+    const std::vector<Ref<GameObject>>& gates = root_.Get<world::CheckPointKeeper>()->checkpoints;
+    auto& keeper = root_.Add<world::ImpossibleKeeper>();
+    keeper.finishTransform = gates.back()->transform();
+    for (std::size_t i = 0; i + 1 < gates.size(); ++i) {
+      keeper.starTransforms.push_back(gates[i]->transform());
+    }
   }
 
   GameObject& root_;

@@ -2,6 +2,7 @@
 #include "world/hud/pedals.h"
 #include "world/hud/steering.h"
 #include "world/menu_controller.h"
+#include "world/small/car_effects.h"
 
 namespace content {
 namespace {
@@ -38,6 +39,13 @@ void BuildPedals(DriveControls& controls, Node group) {
   const Sprite pedal = Rimmed(Sprite::Box(26));
   controls.gasButton = HeldControl<world::GasButton>(
       group, "gasButton", At(kBottomRight, {-kMargin, kMargin}, {140, 270}), pedal, {"Up", "W"});
+  controls.gasButton->onPress = [](bool pressed) {
+    const Ref<world::ExhaustParticleSpawner> exhaust =
+        TheManager.carObject->GetInChildren<world::ExhaustParticleSpawner>();
+    if (pressed && exhaust) {
+      exhaust->SpawnParticle();
+    }
+  };
   AddTreads(controls.gasButton, 5, kWhite);
   Label(controls.gasButton, "caption", "GAS", BottomRow(18, 46));
 

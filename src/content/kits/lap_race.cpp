@@ -1,11 +1,15 @@
 #include "content/kits/lap_race.h"
 
+#include "content/sounds/clips.h"
+#include "core/keys.h"
 #include "kits/race/car_engine.h"
 #include "kits/race/race_cameras.h"
 #include "kits/race/ui_manager.h"
 #include "platform/audio/audio_listener.h"
+#include "platform/audio/audio_source.h"
 #include "platform/outdoors/sky.h"
 #include "platform/render/camera.h"
+#include "world/pause/music.h"
 #include "world/view/inspection_cameras.h"
 
 namespace content {
@@ -13,6 +17,7 @@ namespace {
 
 constexpr int kLaps = 2;
 constexpr float kAfternoon = 15.5f;
+constexpr std::size_t kRaceTrack = 1;  // "Redline Rush", of the drive's music.
 
 /// A hidden camera whose lens lies at `offset` from its object.
 GameObject& AddCamera(std::string name, float fieldOfView, Pose offset = {}) {
@@ -77,6 +82,11 @@ void BuildLapRace() {
   }
   BuildCameras(race);
   BuildRaceHud(race);
+
+  GameObject& music = GameObject::Create("Music");
+  // At the volume that the player gave the music.
+  music.Add<AudioSource>().volume = Prefs::GetFloat(keys::kAudioVolume, 1);
+  music.Add<world::MusicPlayer>().loop = Clip(clips::kDriveMusic[kRaceTrack]);
 }
 
 }  // namespace

@@ -4,6 +4,7 @@
 #include "content/cars/car_models.h"
 #include "content/kits/lap_race.h"
 #include "content/kits/shop_scene.h"
+#include "content/kits/workbench_boards.h"
 #include "content/shapes/mesh_builder.h"
 #include "content/shapes/palette.h"
 #include "content/ui/kit.h"
@@ -116,6 +117,19 @@ kits::Testtttt& BuildWidgetCopier(Canvas& canvas) {
   return copier;
 }
 
+/// A tool that is a button of a class of its own, whose click the workbench binds.
+template <class Kind>
+Kind& ClassTool(Canvas& canvas, const Placement& place, const char* name, const char* caption,
+                const char* icon, ui::Action action) {
+  Image& face = ui::ButtonFace(canvas, name, caption, icon, place, ui::Style::kSecondary);
+  Kind& button = face.gameObject().Add<Kind>();
+  button.onClick = [action = std::move(action)] {
+    ui::PlayClick();
+    action();
+  };
+  return button;
+}
+
 /// The fixed view first; only that is shown.
 std::vector<Ref<GameObject>> BuildCameras(GameObject& eye) {
   GameObject& target = GameObject::Create("CameraTarget");
@@ -162,7 +176,7 @@ void BuildWorkbenchExhibits() {
   BuildShopCorner();
 }
 
-void BuildWorkbenchTools(GameObject& eye) {
+void BuildWorkbenchTools(GameObject& eye, GameObject& pile) {
   Canvas& canvas = Canvas::Create("Tools", kToolsOrder);
   canvas.gameObject().Add<kits::TakeScreenshot>();
   canvas.gameObject().Add<kits::Menu>().menuTemplate = kRaceMenuModel;
@@ -175,13 +189,29 @@ void BuildWorkbenchTools(GameObject& eye) {
     return ui::TextButton(canvas, name, caption, icon, nextPlace(), ui::Style::kSecondary,
                           std::move(action));
   };
-  tool("NextCamera", "CAMERA", "camera-switch",
-       [cameras = BuildCameras(eye), shown = 0u]() mutable {
-         cameras[shown]->SetActive(false);
-         shown = (shown + 1) % cameras.size();
-         cameras[shown]->SetActive(true);
-       })
+  ClassTool<world::LookButton>(canvas, nextPlace(), "NextCamera", "CAMERA", "camera-switch",
+                               [cameras = BuildCameras(eye), shown = 0u]() mutable {
+                                 cameras[shown]->SetActive(false);
+                                 shown = (shown + 1) % cameras.size();
+                                 cameras[shown]->SetActive(true);
+                               })
       .BindKeys({"C"});
+  ClassTool<world::DestroyObjectButton>(
+      canvas, nextPlace(), "ClearBodies", "CLEAR", "delete", [pile = Ref<GameObject>(pile)] {
+        for (const Transform* body : pile->transform().Children()) {
+          Destroy(Ref<GameObject>(body->gameObject()));
+        }
+      });
+  ClassTool<world::InstallButton>(
+      canvas, nextPlace(), "InstallStandCar", "CAR STAND", "car",
+      [stand = Ref<GameObject>()]() mutable { stand = InstallStandCar(stand); });
+  tool("OpenMap", "MAP", "map", [board = Ref<GameObject>(BuildMapBoard())] {
+    Show(board);
+  }).BindKeys({"M"});
+  tool("StopTime", "STOP TIME", "pause", [notice = Ref<GameObject>(BuildTimeStop())] {
+    Time::SetScale(0);
+    Show(notice);
+  });
   tool("SendPlayer", "WAKE CAR", "car", SendPlayer);
   tool("LetGo", "COPY UI", "content-copy", [&copier = BuildWidgetCopier(canvas)] {
     copier.LetGo();

@@ -7,7 +7,8 @@ namespace content {
 
 /// The hollowed cube, the height-map hills, the spinning props and the scripted car.
 void BuildWorkbenchExhibits();
-/// The buttons that work the tools, and the inspection cameras that take turns with `eye`.
-void BuildWorkbenchTools(GameObject& eye);
+/// The buttons that work the tools, and the inspection cameras that take turns with `eye`; one
+/// clears `pile`.
+void BuildWorkbenchTools(GameObject& eye, GameObject& pile);
 
 }  // namespace content

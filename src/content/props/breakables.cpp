@@ -7,6 +7,7 @@
 #include "platform/physics/collider.h"
 #include "platform/physics/rigidbody.h"
 #include "world/props/props.h"
+#include "world/small/holders.h"
 #include "world/small/object_helpers.h"
 #include "world/triggers/trigger_data.h"
 
@@ -122,6 +123,9 @@ void Register(const Breakable& kind) {
     MakeTrigger(root, kind.tag, kind.size);
     root.Add<world::DestructibleProp>().objectToInstantiate = wreck;
     AddPropMesh(root, mesh);
+    if (kind.draw == DrawFence) {  // Marks a panel of a row that may be drawn as one mesh.
+      root.Add<world::FenceMeshMerge>();
+    }
   });
   Resources::AddModel(wreck, [&kind, mesh](GameObject& root) {
     AddBurst(root, 18, kind.shards);

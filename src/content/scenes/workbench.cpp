@@ -1,5 +1,6 @@
 #include "content/scenes/workbench.h"
 
+#include "content/kits/workbench_boards.h"
 #include "content/kits/workbench_extras.h"
 #include "content/shapes/mesh_builder.h"
 #include "content/shapes/palette.h"
@@ -89,8 +90,9 @@ void AddPaintControls(ui::Node body, const MaterialPtr& paint) {
 
 void BuildScreen(GameObject& pile, const MaterialPtr& paint) {
   Canvas& canvas = Canvas::Create("Workbench");
-  ui::Heading(canvas, "title", "WORKBENCH", "wrench",
-              ui::At(ui::kTopLeft, {ui::kMargin, -ui::kMargin}, {480, 84}));
+  Text& title = ui::Heading(canvas, "title", "WORKBENCH", "wrench",
+                            ui::At(ui::kTopLeft, {ui::kMargin, -ui::kMargin}, {480, 84}));
+  AddGreeting(title, canvas);
   RectTransform& menu =
       ui::Group(canvas, "menu", ui::At(ui::kBottom, {0, ui::kMargin}, {460, 170}));
   ui::TileButton(menu, "DropBodies", "DROP", "cube", ui::At(ui::kMidLeft, {}, {230, 170}),
@@ -135,7 +137,7 @@ void BuildWorkbench() {
   DropBodies(pile, paint);
   BuildScreen(pile, paint);
   BuildWorkbenchExhibits();
-  BuildWorkbenchTools(eye);
+  BuildWorkbenchTools(eye, pile);
 }
 
 }  // namespace
