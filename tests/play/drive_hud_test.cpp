@@ -4,6 +4,7 @@
 #include "platform/render/camera.h"
 #include "support/drive.h"
 #include "world/hud/steering.h"
+#include "world/small/object_helpers.h"
 
 namespace test {
 namespace {
@@ -77,6 +78,20 @@ TEST_F(DriveHud, KeysWorkThePedalsTheNitroTheLightsAndTheReset) {
   PressKey("R");
   Wait(2);
   EXPECT_GT(Upright(), 0.95f);
+}
+
+TEST_F(DriveHud, EachPressOfTheGasCoughsAPuffThatClearsAway) {
+  Begin(0);
+  PutOnPlaza();
+  const auto puffs = [] { return Car().chassis->GetAllInChildren<world::TimedDestroyer>().size(); };
+  EXPECT_EQ(puffs(), 0u);
+  Drive("Up", 0.2f);
+  EXPECT_EQ(puffs(), 1u) << "a held pedal coughs once";
+  Drive("", 0.1f);
+  Drive("Up", 0.1f);
+  EXPECT_EQ(puffs(), 2u);
+  Drive("", 1.5f);
+  EXPECT_EQ(puffs(), 0u);
 }
 
 TEST_F(DriveHud, EachViewRidesWithTheCarAndLeadsBackToTheChase) {

@@ -10,6 +10,9 @@
 #include "platform/audio/audio_listener.h"
 #include "platform/render/mesh_renderer.h"
 #include "support/play.h"
+#include "world/challenge/event_properties.h"
+#include "world/challenge/markers.h"
+#include "world/small/object_helpers.h"
 
 namespace test {
 namespace {
@@ -199,6 +202,54 @@ TEST_F(WorkbenchToolsTest, EachToolDoesItsJob) {
   EXPECT_EQ(GameObject::Find("ShopIconSpawner")->transform().ChildCount(), 1);
   Tap("SceneOpenerButton");
   EXPECT_TRUE(WaitForScene("Shop"));
+}
+
+TEST_F(WorkbenchToolsTest, TheStandTheMapAndTheTimeStopEachDoTheirWork) {
+  Launch("Workbench");
+  Tap("InstallStandCar");
+  Wait(0.1f);
+  const Ref<GameObject> car = TheManager.carPartsSimple;
+  ASSERT_TRUE(car);
+  const Ref<GameObject> stand = GameObject::Find("CarStand");
+  EXPECT_NEAR(glm::distance(car->transform().Position(), stand->transform().Position()), 0, 0.2f);
+  for (const Ref<world::InstantiatorAwake>& cone :
+       stand->GetAllInChildren<world::InstantiatorAwake>()) {
+    EXPECT_EQ(cone->transform().ChildCount(), 1);
+  }
+  Tap("InstallStandCar");
+  Wait(0.1f);
+  EXPECT_FALSE(car) << "the old car stays on the new stand";
+  EXPECT_FALSE(stand);
+  EXPECT_TRUE(TheManager.carPartsSimple);
+
+  Tap("OpenMap");
+  Wait(0.5f);
+  const std::vector<Ref<world::CursorProperties>> cursors =
+      GameObject::FindAll<world::CursorProperties>();
+  ASSERT_FALSE(cursors.empty());
+  const world::CursorProperties& last = *cursors.back();
+  Tap("ChallengeMapInfoButton#" + std::to_string(cursors.size() - 1));
+  Wait(0.5f);
+  EXPECT_EQ(Label("mapChallengeNameLabel"), last.cursorEventName);
+  EXPECT_EQ(Label("mapChallengeBetLabel"), FormatGrouped(last.eventProperties->winCash));
+  EXPECT_EQ(TheManager.mapChallengeInfoParent->transform().LocalPosition(),
+            last.transform().LocalPosition());
+  Tap("CloseMap");
+
+  Tap("StopTime");
+  EXPECT_EQ(Time::Scale(), 0);
+  Tap("DisableObjectButton");
+  EXPECT_EQ(Time::Scale(), 1);
+  EXPECT_FALSE(CanTap("DisableObjectButton"));
+
+  Tap("ClearBodies");
+  Wait(0.1f);
+  EXPECT_EQ(GameObject::Find("Pile")->transform().ChildCount(), 0);
+
+  for (const char* view : {"ArielCam", "CFMMouseOrbit", "Camera_Flyby", "Camera"}) {
+    Tap("NextCamera");
+    EXPECT_TRUE(GameObject::Find(view)) << "the views go round and back to the first";
+  }
 }
 
 }  // namespace

@@ -2,11 +2,13 @@
 #include "content/props/props.h"
 #include "platform/physics/collider.h"
 #include "platform/physics/physics.h"
+#include "platform/render/camera.h"
 #include "platform/vehicle/vehicle_wheel.h"
 #include "rewards/gift_ctrl.h"
 #include "support/drive.h"
 #include "world/guide/gates.h"
 #include "world/service/ui_lost_gar_ctrl.h"
+#include "world/small/object_helpers.h"
 
 namespace test {
 namespace {
@@ -302,6 +304,34 @@ TEST_F(OpenWorld, ThePhoneInTheYardAsksBeforeLeaving) {
   Wait(0.5f);
   Tap("YesBackGara");
   EXPECT_TRUE(WaitForScene("MainGarage"));
+}
+
+TEST_F(OpenWorld, AStartersSignShowsOnlyWithinItsReach) {
+  Begin(0);
+  Show(World().starters.eventsParent);
+  const auto starters =
+      World().starters.eventsParent->GetAllInChildren<world::DistanceDisableObject>();
+  const auto shownNear = [&] {
+    const Vec3 eye = TheManager.mainGamePlayCam->transform().Position();
+    int near = 0;
+    for (const Ref<world::DistanceDisableObject>& starter : starters) {
+      const bool within = glm::distance(eye, starter->transform().Position()) < starter->distance;
+      EXPECT_EQ(starter->objectToDisable->ActiveSelf(), within) << starter->gameObject().name;
+      near += within ? 1 : 0;
+    }
+    return near;
+  };
+  Wait(0.1f);
+  ASSERT_GT(starters.size(), 10u);
+  const int nearStart = shownNear();
+  EXPECT_LT(nearStart, std::ssize(starters));
+
+  const Ref<world::DistanceDisableObject> far = *std::ranges::max_element(
+      starters, {}, [](auto& s) { return glm::distance(Position(), s->transform().Position()); });
+  Put(far->transform().Position() + kRight * 12.0f);
+  Wait(0.5f);
+  EXPECT_TRUE(far->objectToDisable->ActiveSelf());
+  shownNear();
 }
 
 }  // namespace

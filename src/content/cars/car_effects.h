@@ -13,7 +13,7 @@ namespace content {
 /// Adds the flares of every lamp below `parts`, and their holder to `car`.
 void AddLampFlares(GameObject& car, GameObject& parts, const CarBody& body,
                    const StockValues& stock);
-/// Marks the right-hand exhaust, where the nitro's flames burn.
+/// Marks the right-hand exhaust, where the nitro's flames burn and the throttle puffs smoke.
 void MarkExhaust(GameObject& chassis, const CarBody& body);
 world::SmokeFXCtrl& AddDamageSmoke(GameObject& parts, const CarShape& shape);
 /// The blob of shade under a car.

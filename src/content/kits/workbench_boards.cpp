@@ -19,6 +19,7 @@ namespace {
 
 using namespace ui;
 
+constexpr char kStandName[] = "CarStand";
 constexpr Vec3 kStand{0, 0, 9};
 constexpr float kStandRadius = 3.2f;  // Metres.
 constexpr Vec3 kConeCorners[] = {
@@ -82,16 +83,16 @@ void AddGrid(Node map) {
 
 }  // namespace
 
-Ref<GameObject> InstallStandCar(Ref<GameObject> previous) {
+void InstallStandCar() {
   const BuildScope scope;
   // The car itself stands apart from its stand.
-  if (previous) {
+  if (const Ref<GameObject> previous = GameObject::Find(kStandName)) {
     Destroy(previous);
     Destroy(TheManager.carPartsSimple);
   }
   MeshBuilder plinth;
   plinth.SetColor(palette::kSlate).Cylinder({}, kStandRadius, 0.12f, 40);
-  GameObject& stand = GameObject::Create("CarStand");
+  GameObject& stand = GameObject::Create(kStandName);
   stand.transform().SetPosition(kStand);
   stand.Add<MeshRenderer>(plinth.Build(), MakeMaterial(Shading::kLit));
   for (const Vec3& corner : kConeCorners) {
@@ -99,7 +100,6 @@ Ref<GameObject> InstallStandCar(Ref<GameObject> previous) {
   }
   GameObject& place = stand.AddChild("carPosition", kUp * 0.12f);
   stand.Add<garage::PerformanceManager>().carPosition = place;
-  return stand;
 }
 
 GameObject& BuildMapBoard() {

@@ -7,9 +7,8 @@
 
 namespace content {
 
-/// Puts the current car on a stand ringed by cones, in place of the stand `previous` and its car.
-/// Returns the new stand.
-Ref<GameObject> InstallStandCar(Ref<GameObject> previous);
+/// Puts the current car on a stand ringed by cones, in place of any stand and car before it.
+void InstallStandCar();
 /// The challenges of the first level on a map, each cursor telling its name and prize when
 /// tapped. Starts hidden; returns its root.
 GameObject& BuildMapBoard();

@@ -189,12 +189,16 @@ void BuildWorkbenchTools(GameObject& eye, GameObject& pile) {
     return ui::TextButton(canvas, name, caption, icon, nextPlace(), ui::Style::kSecondary,
                           std::move(action));
   };
-  ClassTool<world::LookButton>(canvas, nextPlace(), "NextCamera", "CAMERA", "camera-switch",
-                               [cameras = BuildCameras(eye), shown = 0u]() mutable {
-                                 cameras[shown]->SetActive(false);
-                                 shown = (shown + 1) % cameras.size();
-                                 cameras[shown]->SetActive(true);
-                               })
+  // A control's callback is copied for each call, so the camera on show is looked up each time.
+  ClassTool<world::LookButton>(
+      canvas, nextPlace(), "NextCamera", "CAMERA", "camera-switch",
+      [cameras = BuildCameras(eye)] {
+        const auto shown = std::ranges::find_if(
+            cameras, [](const Ref<GameObject>& camera) { return camera->ActiveSelf(); });
+        (*shown)->SetActive(false);
+        const auto next = shown + 1 == cameras.end() ? cameras.begin() : shown + 1;
+        (*next)->SetActive(true);
+      })
       .BindKeys({"C"});
   ClassTool<world::DestroyObjectButton>(
       canvas, nextPlace(), "ClearBodies", "CLEAR", "delete", [pile = Ref<GameObject>(pile)] {
@@ -202,9 +206,8 @@ void BuildWorkbenchTools(GameObject& eye, GameObject& pile) {
           Destroy(Ref<GameObject>(body->gameObject()));
         }
       });
-  ClassTool<world::InstallButton>(
-      canvas, nextPlace(), "InstallStandCar", "CAR STAND", "car",
-      [stand = Ref<GameObject>()]() mutable { stand = InstallStandCar(stand); });
+  ClassTool<world::InstallButton>(canvas, nextPlace(), "InstallStandCar", "CAR STAND", "car",
+                                  InstallStandCar);
   tool("OpenMap", "MAP", "map", [board = Ref<GameObject>(BuildMapBoard())] {
     Show(board);
   }).BindKeys({"M"});
