@@ -105,10 +105,12 @@ void InstallStandCar() {
 GameObject& BuildMapBoard() {
   Canvas& canvas = Canvas::Create("MapBoard", kMapOrder);
   RectTransform& board = Group(canvas, "mapBoard");
-  Image& backdrop = Picture(board, "mapBackground", Around(kCenter, {}, kMapSize),
-                            Sprite::Box().Graded(kPanel, kNight));
-  backdrop.blocksTouches = true;
-  backdrop.gameObject().Add<world::ScalerBG>();
+  // The map is drawn for 16:9 and enlarged on taller screens; wider ones see the shade beside it.
+  Picture(board, "shade", Inside(), Sprite::Box().Colored(kNight)).blocksTouches = true;
+  Picture(board, "mapBackground", Around(kCenter, {}, kMapSize),
+          Sprite::Box().Graded(kPanel, kNight))
+      .gameObject()
+      .Add<world::ScalerBG>();
   RectTransform& map = Group(board, "map", Around(kCenter, {}, kMapSize));
   AddGrid(map);
   for (const Kind& kind : kMapped) {
