@@ -189,6 +189,10 @@ Color ChallengeColor(std::string_view eventType) {
   return KindOf(eventType).color;
 }
 
+std::string ChallengeBadgePath(std::string_view eventType) {
+  return BadgePath(KindOf(eventType));
+}
+
 void RegisterMarkers() {
   for (const Kind& kind : kKinds) {
     Resources::AddAsset(BadgePath(kind), [&kind] { return PaintBadge(kind); });

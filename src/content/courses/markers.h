@@ -9,6 +9,8 @@ namespace content {
 
 /// The colour of everything that belongs to that type of challenge.
 Color ChallengeColor(std::string_view eventType);
+/// The path of the type's badge: its icon on a disc of its colour.
+std::string ChallengeBadgePath(std::string_view eventType);
 
 /// The icons under "Events/Icons/", and the three checkpoints.
 void RegisterMarkers();
