@@ -154,6 +154,7 @@ MeshBuilder& MeshBuilder::Append(const Mesh& mesh) {
 
 MeshPtr MeshBuilder::Build() {
   auto mesh = std::make_shared<Mesh>(std::exchange(mesh_, {}));
+  mesh->Compact();
   mesh->RecalculateBounds();
   return mesh;
 }

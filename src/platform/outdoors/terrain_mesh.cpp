@@ -43,6 +43,7 @@ MeshPtr BuildTerrainMesh(const TerrainData& terrain, const FacetPainter& paint) 
       AddTile(*mesh, terrain, left, near, paint);
     }
   }
+  mesh->Compact();
   mesh->RecalculateBounds();
   return mesh;
 }

@@ -27,6 +27,14 @@ void Mesh::RecalculateBounds() {
   ++revision;
 }
 
+void Mesh::Compact() {
+  vertices.shrink_to_fit();
+  normals.shrink_to_fit();
+  uvs.shrink_to_fit();
+  colors.shrink_to_fit();
+  triangles.shrink_to_fit();
+}
+
 std::shared_ptr<Mesh> Mesh::Clone() const {
   auto copy = std::make_shared<Mesh>(*this);
   copy->gpu = nullptr;

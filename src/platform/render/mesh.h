@@ -24,6 +24,9 @@ struct Mesh : Asset {
   /// Smooth across shared vertices, weighted by area.
   void RecalculateNormals();
   void RecalculateBounds();
+  /// Gives back the room that the arrays grew into while they were being filled: up to half of
+  /// them, and a built city holds tens of megabytes of meshes.
+  void Compact();
   int TriangleCount() const { return static_cast<int>(triangles.size() / 3); }
   /// A copy that can be changed without touching this one.
   std::shared_ptr<Mesh> Clone() const;

@@ -126,6 +126,22 @@ TEST_F(PhysicsTest, AFastBodyEntersAndLeavesAThinTriggerOnceAndOnlyOnRealOverlap
   EXPECT_EQ(witness.events, (Events{"in gate", "out gate"}));
 }
 
+TEST_F(PhysicsTest, ABodyStaysInATurnedZoneUntilItLeavesAndSeesATriggerPlacedOnIt) {
+  BoxCollider& zone = Box("zone", {0, 0, 0}, {40, 10, 40});
+  zone.isTrigger = true;
+  zone.transform().SetEulerAngles({0, 30, 0});
+  Rigidbody& crate = Crate({}, false);
+  Witness& witness = crate.gameObject().Add<Witness>();
+  Wait(0.5f);
+  Box("late", {0.5f, 0, 0}).isTrigger = true;
+  Wait(0.5f);
+  EXPECT_EQ(witness.events, (Events{"in zone", "in late"}));
+  // Past the zone's turned corner, though still inside the box around it.
+  crate.MovePosition({0, 0, 25});
+  Wait(0.1f);
+  EXPECT_EQ(witness.events, (Events{"in zone", "in late", "out zone", "out late"}));
+}
+
 TEST_F(PhysicsTest, TriggersMayBeMovedHiddenAndDestroyedFromTheirOwnCallback) {
   Witness& witness = Crate({}, false).gameObject().Add<Witness>();
   BoxCollider& mark = Box("mark", {});

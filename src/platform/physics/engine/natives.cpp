@@ -151,6 +151,18 @@ void BodyNative::Halt() {
 
 bool ConvexOverlap(const btCollisionShape& a, const btTransform& poseA, const btCollisionShape& b,
                    const btTransform& poseB) {
+  // Anything whose bounds lie inside a box overlaps it. A region's zone holds a car for minutes,
+  // and this saves the iterative test in every step of them.
+  if (a.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    btVector3 low;
+    btVector3 high;
+    b.getAabb(poseA.inverseTimes(poseB), low, high);
+    const btVector3 half = static_cast<const btBoxShape&>(a).getHalfExtentsWithoutMargin();
+    if (low.x() >= -half.x() && low.y() >= -half.y() && low.z() >= -half.z() &&
+        high.x() <= half.x() && high.y() <= half.y() && high.z() <= half.z()) {
+      return true;
+    }
+  }
   // The distance is measured between the shapes' cores, inside their margins.
   btGjkEpaSolver2::sResults result;
   const btVector3 guess = poseB.getOrigin() - poseA.getOrigin();

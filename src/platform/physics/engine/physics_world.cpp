@@ -13,6 +13,9 @@ constexpr int kMaxSubSteps = 10;
 constexpr float kSubStepTravel = 0.45f;  ///< Metres; less than half a car's hull in any direction.
 constexpr float kKinematicSlack = 2;     ///< Metres it may move before the broad phase is told.
 constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
+/// Contacts and pair handlers kept ready. Bullet's 4,096 each fill 4 MB; a busy street needs a few
+/// hundred, and any more come from the heap.
+constexpr int kPooledContacts = 1024;
 
 /// Gives each new contact the friction and bounce of its two colliders, and keeps a hull that
 /// slides over a mesh from catching on the seams between triangles.
@@ -64,6 +67,13 @@ void PhysicsWorld::Dynamics::updateAabbs() {
       getBroadphase()->setAabb(proxy, low - slack, high + slack, getDispatcher());
     }
   }
+}
+
+btDefaultCollisionConstructionInfo PhysicsWorld::PoolSizes() {
+  btDefaultCollisionConstructionInfo sizes;
+  sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledContacts;
+  sizes.m_defaultMaxCollisionAlgorithmPoolSize = kPooledContacts;
+  return sizes;
 }
 
 PhysicsWorld::PhysicsWorld() {

@@ -44,6 +44,7 @@ class PhysicsWorld : public System {
     void updateAabbs() override;
   };
 
+  static btDefaultCollisionConstructionInfo PoolSizes();
   void Place(ColliderNative& collider);
   void PlaceScenery(ColliderNative& collider);
   void Enter(BodyNative& body);
@@ -52,7 +53,7 @@ class PhysicsWorld : public System {
   int SubStepCount() const;
   void SubStep(float seconds);
 
-  btDefaultCollisionConfiguration configuration_;
+  btDefaultCollisionConfiguration configuration_{PoolSizes()};
   btCollisionDispatcher dispatcher_{&configuration_};
   btDbvtBroadphase broadphase_;
   btSequentialImpulseConstraintSolver solver_;

@@ -5,6 +5,10 @@
 namespace platform {
 namespace {
 
+/// Metres that a body's reach extends beyond it on every side. A car at 50 m/s walks the tree again
+/// every few steps; a slower one, less often.
+constexpr float kReachMargin = 3;
+
 btDbvtVolume VolumeOf(const btCollisionObject& object) {
   btVector3 low;
   btVector3 high;
@@ -15,6 +19,7 @@ btDbvtVolume VolumeOf(const btCollisionObject& object) {
 }  // namespace
 
 void TriggerTracker::Place(ColliderNative& trigger) {
+  ++revision_;
   btDbvtVolume volume = VolumeOf(trigger.object);
   if (trigger.triggerLeaf) {
     tree_.update(trigger.triggerLeaf, volume);
@@ -25,26 +30,47 @@ void TriggerTracker::Place(ColliderNative& trigger) {
 
 void TriggerTracker::Remove(ColliderNative& trigger) {
   if (trigger.triggerLeaf) {
+    ++revision_;
     tree_.remove(std::exchange(trigger.triggerLeaf, nullptr));
     std::erase_if(overlaps_, [&](const Overlap& overlap) { return overlap.trigger == &trigger; });
   }
 }
 
 void TriggerTracker::Forget(const BodyNative& body) {
+  reaches_.erase(&body);
   std::erase_if(overlaps_, [&](const Overlap& overlap) { return overlap.body == &body; });
 }
 
 void TriggerTracker::Gather(const BodyNative& body) {
-  struct Visitor : btDbvt::ICollide {
-    TriggerTracker& tracker;
-    const BodyNative& body;
-
-    Visitor(TriggerTracker& owner, const BodyNative& visited) : tracker(owner), body(visited) {}
-    void Process(const btDbvtNode* leaf) override {
-      tracker.Test(*static_cast<const ColliderNative*>(leaf->data), body);
+  const btDbvtVolume volume = VolumeOf(body.body);
+  for (const ColliderNative* trigger : ReachOf(body, volume).triggers) {
+    if (Intersect(trigger->triggerLeaf->volume, volume)) {
+      Test(*trigger, body);
     }
-  } visitor(*this, body);
-  tree_.collideTV(tree_.m_root, VolumeOf(body.body), visitor);
+  }
+}
+
+const TriggerTracker::Reach& TriggerTracker::ReachOf(const BodyNative& body,
+                                                     const btDbvtVolume& volume) {
+  Reach& reach = reaches_[&body];
+  if (reach.revision == revision_ && reach.volume.Contain(volume)) {
+    return reach;
+  }
+  struct Collector : btDbvt::ICollide {
+    std::vector<const ColliderNative*>& found;
+
+    explicit Collector(std::vector<const ColliderNative*>& into) : found(into) {}
+    void Process(const btDbvtNode* leaf) override {
+      found.push_back(static_cast<const ColliderNative*>(leaf->data));
+    }
+  };
+  reach.volume = volume;
+  reach.volume.Expand(btVector3(kReachMargin, kReachMargin, kReachMargin));
+  reach.revision = revision_;
+  reach.triggers.clear();
+  Collector collector(reach.triggers);
+  tree_.collideTV(tree_.m_root, reach.volume, collector);
+  return reach;
 }
 
 void TriggerTracker::Test(const ColliderNative& trigger, const BodyNative& body) {

@@ -1,6 +1,8 @@
 // Follows which bodies are inside which triggers.
 #pragma once
 
+#include <unordered_map>
+
 #include "platform/physics/engine/natives.h"
 
 namespace platform {
@@ -26,9 +28,20 @@ class TriggerTracker {
     bool seen = true;  ///< In this step.
   };
 
+  /// The triggers near a body, found with room to spare, so that a body that moves a little need
+  /// not walk the tree again. They are in the tree's order, which is the order of a walk.
+  struct Reach {
+    btDbvtVolume volume;
+    std::vector<const ColliderNative*> triggers;
+    std::uint64_t revision = 0;
+  };
+
+  const Reach& ReachOf(const BodyNative& body, const btDbvtVolume& volume);
   void Test(const ColliderNative& trigger, const BodyNative& body);
 
   btDbvt tree_;
+  std::uint64_t revision_ = 1;  ///< Raised whenever a trigger is added, moved or removed.
+  std::unordered_map<const BodyNative*, Reach> reaches_;
   std::vector<Overlap> overlaps_;
 };
 
