@@ -135,6 +135,7 @@ void Transform::Refresh() const {
     rotation_ = parent_->rotation_ * rotation_;
   }
   stale_ = false;
+  Refreshed();
 }
 
 void Transform::Detach() {

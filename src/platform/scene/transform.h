@@ -70,6 +70,11 @@ class Transform : public Component {
  protected:
   /// Marks the world pose of this and everything below as out of date.
   void MarkMoved();
+  /// Until the next refresh. While this is false, nothing above has changed either.
+  bool Stale() const { return stale_; }
+  /// At the end of a refresh, when everything above is fresh too: for what a kind of transform
+  /// works out from the same places.
+  virtual void Refreshed() const {}
 
  private:
   friend class GameObject;

@@ -48,6 +48,14 @@ void RectTransform::SetSize(Vec2 size) {
 }
 
 Rect RectTransform::LocalRect() const {
+  return Stale() ? MeasureRect() : rect_;
+}
+
+void RectTransform::Refreshed() const {
+  rect_ = MeasureRect();
+}
+
+Rect RectTransform::MeasureRect() const {
   const Vec2 size = Size();
   return {-place_.pivot * size, (1.0f - place_.pivot) * size};
 }

@@ -59,12 +59,19 @@ class RectTransform : public Transform {
   Vec3 LocalPosition() const override;
   void SetLocalPosition(Vec3 position) override;
 
+ protected:
+  void Refreshed() const override;
+
  private:
+  Rect MeasureRect() const;
   Rect ParentRect() const;
   Vec2 AnchorPoint() const;
 
   Placement place_;
   float z_ = 0;
+  /// As of the last refresh. Touching and drawing read every widget's rectangle, and each one
+  /// depends on all those above it.
+  mutable Rect rect_;
 };
 
 /// The base of components that live on a widget object.

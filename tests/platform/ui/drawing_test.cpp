@@ -97,6 +97,18 @@ TEST_F(DrawingTest, AnchorsFollowTheScreenAndMasksClipInPixels) {
   BuildOverlay(overlay);
   EXPECT_EQ(corner.ScreenRect(), (Rect{{610, 470}, {710, 520}}));
   EXPECT_EQ(overlay.batches.at(0).clip, Vec4(615, 480, 695, 500));
+
+  // Drawn once, then changed above: a stretched child follows at once.
+  RectTransform& fill =
+      RectTransform::Create("fill", corner.gameObject(), {Vec2(0), Vec2(1), Vec2(0), {}, {-20, 0}});
+  fill.gameObject().Add<Image>();
+  BuildOverlay(overlay);
+  EXPECT_EQ(fill.LocalRect(), (Rect{{0, 0}, {180, 100}}));
+  corner.SetSize({300, 50});
+  EXPECT_EQ(fill.LocalRect(), (Rect{{0, 0}, {280, 50}}));
+  runtime.Resize(1080, 1080);
+  BuildOverlay(overlay);
+  EXPECT_EQ(fill.ScreenRect(), (Rect{{760, 990}, {1040, 1040}}));
 }
 
 TEST_F(DrawingTest, AnUnknownIconIsReportedOnce) {
