@@ -1,6 +1,7 @@
 #include "platform/scene/scenes.h"
 
 #include <fmt/format.h>
+#include <malloc.h>
 
 #include <algorithm>
 
@@ -65,6 +66,8 @@ void SceneList::OpenRequested() {
   // Without this the scene's first picture would show what its start steps are about to hide.
   lifecycle.RunStarts();
   lifecycle.FlushDestruction();
+  // The scene that went leaves the heap full of holes, which the allocator would keep.
+  malloc_trim(0);
 }
 
 }  // namespace platform
