@@ -93,9 +93,13 @@ void Scenery::Finish(float reach) {
     if (layer.builder.Empty()) {
       continue;
     }
+    const MaterialPtr material = Resources::Load<Material>(layer.material);
+    const MeshPtr mesh = layer.builder.Build();
+    if (!material->texture && !material->emissionMap) {
+      mesh->uvs = {};  // Nothing would read them, and they are a fifth of a city's vertices.
+    }
     GameObject& object = parent_.AddChild(layer.name);
-    MeshRenderer& renderer =
-        object.Add<MeshRenderer>(layer.builder.Build(), Resources::Load<Material>(layer.material));
+    MeshRenderer& renderer = object.Add<MeshRenderer>(mesh, material);
     renderer.castShadows = layer.castShadows;
     renderer.maxDistance = std::min(layer.maxDistance, reach);
     if (&layer.builder == &glow) {
