@@ -17,10 +17,15 @@ void DistanceDisableObject::Update() {
 void RotateObject::LateUpdate() {
   const float seconds = local || useUnscaledTime ? Time::RealDelta() : Time::Delta();
   const Vec3 turn = Vec3(rot_speed_x, rot_speed_y, rot_speed_z) * seconds;
+  if (turn != turn_) {
+    turn_ = turn;
+    turnRotation_ = Euler(turn);
+  }
+  Transform& turned = transform();
   if (local) {
-    transform().RotateLocal(turn);
+    turned.SetLocalRotation(turned.LocalRotation() * turnRotation_);
   } else {
-    transform().RotateWorld(turn);
+    turned.SetRotation(turnRotation_ * turned.Rotation());
   }
 }
 

@@ -44,6 +44,11 @@ class RotateObject : public Component {
   bool useUnscaledTime = false;
 
   void LateUpdate() override;
+
+ private:
+  // The turn of the last frame, which is nearly always this frame's too.
+  Vec3 turn_;
+  Quat turnRotation_;
 };
 
 /// Keeps a checkpoint's marker square to the camera's heading.
