@@ -14,7 +14,7 @@ class Frustum {
     const Mat4 rows = glm::transpose(toClip);
     for (int axis = 0; axis < 3; ++axis) {
       // The two planes where this clip coordinate reaches -w and +w.
-      const auto pair = static_cast<std::size_t>(2 * axis);
+      const std::size_t pair = static_cast<std::size_t>(axis) * 2;
       planes_[pair] = rows[3] + rows[axis];
       planes_[pair + 1] = rows[3] - rows[axis];
     }
