@@ -152,7 +152,7 @@ class KilledGameTest : public WorldTest {
         }
         game.Send(journey.lines[during]);
         std::this_thread::sleep_for(after);
-        game.Kill();
+        ASSERT_TRUE(game.Kill()) << GameLog();
       }
       {
         const Runtime runtime(options.runtime);

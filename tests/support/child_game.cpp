@@ -93,9 +93,10 @@ bool ChildGame::Quit() {
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
-void ChildGame::Kill() {
+bool ChildGame::Kill() {
   kill(pid_, SIGKILL);
-  Wait();
+  const int status = Wait();
+  return WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL;
 }
 
 int ChildGame::Wait() {

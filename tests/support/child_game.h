@@ -29,8 +29,9 @@ class ChildGame {
   }
   /// Ends the input and waits until the game has quit; tells whether it exited with 0.
   bool Quit();
-  /// Ends it at once, as a flat battery or the system's task killer does.
-  void Kill();
+  /// Ends it at once, as a flat battery or the system's task killer does; false when it had
+  /// already ended by itself.
+  bool Kill();
 
  private:
   int Wait();
