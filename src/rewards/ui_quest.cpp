@@ -2,7 +2,8 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
+#include <algorithm>
+#include <span>
 
 #include "core/records/data_game_manager.h"
 #include "platform/tween/animator.h"
@@ -27,7 +28,8 @@ std::string QuestAmount(TypeQuest type, float amount) {
 
 void UIQuest::Update() {
   DataDaily& record = DataGameManager::Today();
-  for (DataQuest& quest : record.ListDataQuest | std::views::take(kWatchedQuests)) {
+  const auto watched = std::min<std::size_t>(record.ListDataQuest.size(), kWatchedQuests);
+  for (DataQuest& quest : std::span(record.ListDataQuest).first(watched)) {
     quest.UpdateCurrent(record);
     if (quest.Claimable()) {
       CallNotiQuest(quest.Type);

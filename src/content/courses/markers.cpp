@@ -53,7 +53,7 @@ std::string BadgePath(const Kind& kind) {
 /// The kind's icon in white, on a disc of its colour.
 TexturePtr PaintBadge(const Kind& kind) {
   constexpr int kPixels = 128;
-  const Vec2 middle(kPixels / 2);
+  const Vec2 middle(kPixels / 2.0f);
   const TexturePtr icon = TextPicture(kind.icon, Font::kIcons, 84);
   const Vec2 size(icon->width, icon->height);
   const Vec2 corner = glm::floor(middle - size / 2.0f);

@@ -59,7 +59,7 @@ Path RouteOf(int number, int level) {
   // It starts and ends along a road, not in a junction.
   corners.pop_back();
   if (IsCircuit(number)) {
-    std::ranges::rotate(corners, corners.begin() + 2);
+    std::rotate(corners.begin(), corners.begin() + 2, corners.end());
     corners.push_back(corners.front());
   } else {
     corners.erase(corners.begin());

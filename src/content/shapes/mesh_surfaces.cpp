@@ -82,7 +82,7 @@ void MeshBuilder::Skin(const std::vector<Path>& sections, bool closed) {
     Vec3 normal;
     std::uint32_t index = 0;
   };
-  std::vector<Shared> shared((rows + 1) * (columns + 1));
+  std::vector<Shared> shared(static_cast<std::size_t>(rows + 1) * (columns + 1));
   const auto vertex = [&](int row, int column, Vec3 face) {
     const Vec3 normal = faces.Around(row, column, face, creaseCosine_);
     Shared& last = shared[row * (columns + 1) + column];

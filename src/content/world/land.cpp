@@ -44,7 +44,7 @@ void Stamp(std::vector<float>& clearances, const Area& reach, Distance distance)
 }
 
 std::vector<float> MeasureClearances() {
-  std::vector<float> clearances(kColumns * kRows, kFarthestClearance);
+  std::vector<float> clearances(std::size_t{kColumns} * kRows, kFarthestClearance);
   std::vector<Area> lots{kCityGround, kStuntPark, kGravityField};
   lots.insert(lots.end(), kDesertDrives.begin(), kDesertDrives.end());
   lots.insert(lots.end(), kCourseLots.begin(), kCourseLots.end());

@@ -1,6 +1,6 @@
 #include "core/records/data_car_manager.h"
 
-#include <ranges>
+#include <algorithm>
 
 #include "core/car/stock_car_properties.h"
 #include "core/keys.h"
@@ -39,12 +39,11 @@ void DataCarManager::SetCar(const std::string& id) const {
 }
 
 DataCarObj DataCarManager::Find(const std::string& id) const {
-  for (const DataCarObj& entry : std::views::reverse(listDataCarObj)) {
-    if (entry.stock->carID == id) {
-      return entry;
-    }
-  }
-  return {};
+  // The last entry of an id counts.
+  const auto found =
+      std::find_if(listDataCarObj.rbegin(), listDataCarObj.rend(),
+                   [&id](const DataCarObj& entry) { return entry.stock->carID == id; });
+  return found == listDataCarObj.rend() ? DataCarObj{} : *found;
 }
 
 bool OwnsCar(const std::string& id) {

@@ -102,7 +102,8 @@ void Vantor_WheelCollider::Frictions() {
     surface = *entry;
   } else if (material && material == settings.terrainMaterial) {
     offroad = true;
-    if (const int layer = MainLayer(*hit, std::ssize(settings.terrainLayers)); layer >= 0) {
+    if (const int layer = MainLayer(*hit, static_cast<int>(settings.terrainLayers.size()));
+        layer >= 0) {
       surface = settings.terrainLayers[layer];
       sand = IsSandLayer(layer);
     }

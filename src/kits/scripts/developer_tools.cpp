@@ -2,7 +2,7 @@
 
 #include <fmt/format.h>
 
-#include <ranges>
+#include <algorithm>
 
 #include "platform/input/input.h"
 #include "platform/render/mesh_renderer.h"
@@ -59,7 +59,8 @@ void RuntimeCSG::Start() {
 
   const std::size_t surfaceIndices = std::size_t{3} * cut.firstHollowTriangle;
   const MeshPtr lining = cut.mesh->Clone();
-  lining->triangles.erase(lining->triangles.begin(), lining->triangles.begin() + surfaceIndices);
+  const auto firstIndex = lining->triangles.begin();
+  lining->triangles.erase(firstIndex, firstIndex + static_cast<std::ptrdiff_t>(surfaceIndices));
   cut.mesh->triangles.resize(surfaceIndices);
   result = GameObject::Create("Cube minus Sphere");
   result->Add<MeshRenderer>(cut.mesh, cube->material);
@@ -80,12 +81,10 @@ void TakeScreenshot::Update() {
 
 Ref<GameObject> Testtttt::ParentFor(const GameObject& source) const {
   const std::string& name = source.Parent()->name;
-  for (const Ref<GameObject>& copy : std::views::reverse(copies)) {
-    if (copy->name == name && name != "UI Root") {
-      return copy;
-    }
-  }
-  return canvas;
+  const auto found = std::find_if(copies.rbegin(), copies.rend(), [&name](const auto& copy) {
+    return copy->name == name && name != "UI Root";
+  });
+  return found == copies.rend() ? canvas : *found;
 }
 
 void Testtttt::LetGo() {

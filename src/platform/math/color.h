@@ -1,6 +1,7 @@
 // Colours as people pick them: sRGB, each channel 0..1, alpha not premultiplied.
 #pragma once
 
+#include <cmath>
 #include <cstdint>
 
 #include "platform/math/math.h"
@@ -63,7 +64,7 @@ struct Color32 {
 
  private:
   static std::uint8_t ToByte(float channel) {
-    return static_cast<std::uint8_t>(Clamp01(channel) * 255 + 0.5f);
+    return static_cast<std::uint8_t>(std::lround(Clamp01(channel) * 255));
   }
 };
 

@@ -62,7 +62,9 @@ void AddCountryRoad(Scenery& s, MeshBuilder& collider, const Road& road) {
       const std::vector<Path> strip = Strip(middle, profile[i - 1], profile[i]);
       const bool verge = i == 1 || i + 1 == profile.size();
       s.ground.SetColor(verge ? Lerp(kTrail, kSand, 0.4f) : color);
-      s.ground.Loft({strip.begin() + first, strip.begin() + end});
+      const auto begin = strip.begin();
+      s.ground.Loft(
+          {begin + static_cast<std::ptrdiff_t>(first), begin + static_cast<std::ptrdiff_t>(end)});
     }
   }
 }

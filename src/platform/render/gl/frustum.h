@@ -13,8 +13,10 @@ class Frustum {
   explicit Frustum(const Mat4& toClip = Mat4(1)) {
     const Mat4 rows = glm::transpose(toClip);
     for (int axis = 0; axis < 3; ++axis) {
-      planes_[2 * axis] = rows[3] + rows[axis];
-      planes_[2 * axis + 1] = rows[3] - rows[axis];
+      // The two planes where this clip coordinate reaches -w and +w.
+      const std::size_t pair = static_cast<std::size_t>(axis) * 2;
+      planes_[pair] = rows[3] + rows[axis];
+      planes_[pair + 1] = rows[3] - rows[axis];
     }
   }
 

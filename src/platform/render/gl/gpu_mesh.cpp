@@ -107,9 +107,11 @@ void GpuMesh::Upload(const Mesh& mesh) {
   }
   Bind();
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-  glBufferData(GL_ARRAY_BUFFER, std::span(packed).size_bytes(), packed.data(), GL_STATIC_DRAW);
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(packed).size_bytes()),
+               packed.data(), GL_STATIC_DRAW);
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(mesh.triangles).size_bytes(),
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(std::span(mesh.triangles).size_bytes()),
                mesh.triangles.data(), GL_STATIC_DRAW);
   BindVertexInput(0, 3, sizeof(Vertex), offsetof(Vertex, position));
   BindVertexInput(1, 3, sizeof(Vertex), offsetof(Vertex, normal));

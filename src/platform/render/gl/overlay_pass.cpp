@@ -42,9 +42,10 @@ void OverlayPass::Draw(const Overlay& overlay, DrawTarget target) {
   target.Bind();
   glBindVertexArray(layout_);
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-  glBufferData(GL_ARRAY_BUFFER, std::span(overlay.vertices).size_bytes(), overlay.vertices.data(),
-               GL_STREAM_DRAW);
-  glBufferData(GL_ELEMENT_ARRAY_BUFFER, std::span(overlay.indices).size_bytes(),
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(overlay.vertices).size_bytes()),
+               overlay.vertices.data(), GL_STREAM_DRAW);
+  glBufferData(GL_ELEMENT_ARRAY_BUFFER,
+               static_cast<GLsizeiptr>(std::span(overlay.indices).size_bytes()),
                overlay.indices.data(), GL_STREAM_DRAW);
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
