@@ -5,6 +5,7 @@
 #include "platform/render/environment.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/occluder.h"
 #include "platform/render/projector.h"
 #include "platform/ui/ui.h"
 #include "support/fixtures.h"
@@ -137,6 +138,38 @@ TEST_F(RendererTest, LeavesOutWhatIsHiddenMaskedTooFarOrOutOfSight) {
   road->RecalculateBounds();
   EXPECT_LT(Draw(RenderQuality::kLow).triangles, road->TriangleCount() / 10);
   EXPECT_TRUE(Near(Seen({9, 0, 0}), kWhite));
+}
+
+TEST_F(RendererTest, AnOccluderLeavesOutOnlyWhatItHidesWhole) {
+  // A solid box 2 to 4 m up, under a lid that is drawn: from 10 m up it hides the ground out to
+  // about 5 m from the middle.
+  const int empty = Draw().triangles;
+  GameObject& solid = Place({});
+  solid.Add<Occluder>().boxes = {glm::translate(Mat4(1), {0, 3, 0}) *
+                                 glm::scale(Mat4(1), {3, 1, 3})};
+  PlaceSquare({0, 4.05f, 0}, 3.1f, MakeMaterial(Shading::kUnlit, kRed));
+  const MaterialPtr green = MakeMaterial(Shading::kUnlit, kGreen);
+  PlaceSquare({}, 1, green);
+  PlaceSquare({-2.5f, 0, 2.5f}, 1.5f, green);
+  const int hidden = Draw().triangles;
+  EXPECT_EQ(hidden, empty + 2) << "only the lid";
+
+  PlaceSquare({5, 0, 0}, 1, green);                             // Peeks out past the lid's edge.
+  PlaceSquare({0, 5, 0}, 0.5f, MakeMaterial(Shading::kUnlit));  // Nearer than the box.
+  EXPECT_EQ(Draw().triangles, hidden + 4);
+  EXPECT_TRUE(Near(Seen({5.8f, 0, 0}), kGreen));
+  EXPECT_TRUE(Near(Seen({0, 5, 0}), kWhite));
+  EXPECT_TRUE(Near(Seen({2, 4.05f, 0}), kRed));
+
+  // From inside the box, or with part of it behind the eye, it hides nothing.
+  for (const Vec3 eye : {Vec3(0, 3, 0), Vec3(3.5f, 3, 0)}) {
+    camera.transform().SetPosition(eye);
+    const int seen = Draw().triangles;
+    solid.SetActive(false);
+    EXPECT_EQ(Draw().triangles, seen) << eye.x;
+    EXPECT_GT(seen, empty) << eye.x;
+    solid.SetActive(true);
+  }
 }
 
 TEST_F(RendererTest, ChangedMeshesAndTexturesShowAndOutliveTheirContext) {

@@ -6,6 +6,9 @@ namespace {
 constexpr float kFloor = 3.6f;      // Metres.
 constexpr float kShopFloor = 4.8f;  // The ground floor is taller.
 constexpr float kBay = 3.8f;
+// Metres by which a building's hidden core stays inside its walls and roof, so that it never
+// hides the walls themselves or what is fixed on them.
+constexpr float kCoreInset = 0.3f;
 
 constexpr std::array kTowerColors{Color::Hex(0xbfe0ff), Color::Hex(0xa8ecdf), Color::Hex(0xf4f2ec),
                                   Color::Hex(0x9db8f0), Color::Hex(0xf5d9ae), Color::Hex(0xd5dbe6)};
@@ -44,6 +47,11 @@ float AddStoreys(Scenery& s, Vec2 size, float bottom, int floors, Windows style,
     }
   });
   return bottom + height;
+}
+
+/// What a building's walls from the ground up to `top` enclose.
+void AddCore(Scenery& s, Vec2 size, float top) {
+  s.Opaque({}, Raised(size - 2 * kCoreInset, top - kCoreInset));
 }
 
 void AddCornice(Scenery& s, Vec2 size, float y, Color color) {
@@ -90,6 +98,7 @@ void AddTower(Scenery& s, Vec2 plot) {
   Vec2 size = plot - 3.0f;
   AddStreetLevel(s, size, kSlate.Shaded(1.2f), false);
   float top = AddStoreys(s, size, kShopFloor, s.rng.Int(1, 4), Windows::kRibbon, kChalk);
+  AddCore(s, size, top);
   AddCornice(s, size, top, kChalk);
   for (int tier = s.rng.Int(1, 4), floors = s.rng.Int(8, 17); tier > 0; --tier, floors /= 2) {
     size *= Vec2(s.rng.Range(0.68f, 0.86f), s.rng.Range(0.68f, 0.86f));
@@ -111,6 +120,7 @@ void AddApartments(Scenery& s, Vec2 plot) {
   AddStreetLevel(s, size, color.Shaded(0.72f), s.rng.Chance(0.4f));
   AddCornice(s, size, kShopFloor - 0.3f, kChalk);
   const float top = AddStoreys(s, size, kShopFloor, s.rng.Int(3, 10), s.rng.Pick(kStyles), color);
+  AddCore(s, size, top);
   AddCornice(s, size, top, kChalk);
   s.bulk.SetColor(color.Shaded(0.8f)).Block({s.rng.Range(-5, 5), top, 0}, {9, 4, 7});
 }
@@ -120,6 +130,7 @@ void AddTownHouse(Scenery& s, Vec2 plot) {
   const Color color = s.rng.Pick(kHouseColors);
   AddStreetLevel(s, plot, Lerp(color, kCream, 0.5f).Shaded(0.85f), true);
   const float top = AddStoreys(s, plot, kShopFloor, s.rng.Int(1, 5), Windows::kSash, color);
+  AddCore(s, plot, top);
   AddCornice(s, plot, top, kChalk);
   s.bulk.SetColor(s.rng.Pick(kRoofs));
   s.bulk.Taper({0, top + 0.7f, 0}, plot + 0.6f, plot * Vec2(0.55f, 0.3f), 5);
@@ -130,6 +141,7 @@ void AddCarPark(Scenery& s, Vec2 plot) {
   constexpr int kDecks = 4;
   constexpr float kHeight = kDecks * kShopFloor;
   s.SolidBlock({}, Raised(plot - 2.0f, kHeight), kCharcoal);
+  AddCore(s, plot - 2.0f, kHeight);
   for (int deck = 1; deck <= kDecks; ++deck) {
     const float y = static_cast<float>(deck) * kShopFloor;
     s.bulk.SetColor(kSilver).Box({0, y, 0}, Raised(plot, 1.8f));

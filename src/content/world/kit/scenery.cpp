@@ -2,6 +2,7 @@
 
 #include "platform/physics/collider.h"
 #include "platform/render/mesh_renderer.h"
+#include "platform/render/occluder.h"
 #include "platform/ui/world_text.h"
 
 namespace content::map {
@@ -59,6 +60,12 @@ void Scenery::Obstacle(Vec3 base, Vec3 size) {
   Object("Obstacle", base + kUp * size.y / 2.0f).Add<BoxCollider>(size);
 }
 
+void Scenery::Opaque(Vec3 base, Vec3 size) {
+  const Vec3 center = ToWorld(base + kUp * size.y / 2.0f);
+  opaque_.push_back(glm::translate(Mat4(1), center) * glm::mat4_cast(Euler(0, site_.yaw, 0)) *
+                    glm::scale(Mat4(1), size / 2.0f));
+}
+
 void Scenery::SolidBlock(Vec3 base, Vec3 size, Color color) {
   bulk.SetColor(color).Block(base, size);
   Obstacle(base, size);
@@ -105,6 +112,9 @@ void Scenery::Finish(float reach) {
     if (&layer.builder == &glow) {
       object.tag = "no";
     }
+  }
+  if (!opaque_.empty()) {
+    parent_.AddChild("Occluders").Add<Occluder>().boxes = std::move(opaque_);
   }
   if (!surface.Empty()) {
     parent_.AddChild("Surface").Add<MeshCollider>(surface.Build());

@@ -65,6 +65,9 @@ class Scenery {
   GameObject& Object(const std::string& name, Vec3 position = {}, float yaw = 0);
   /// An unseen solid box, standing on `base`.
   void Obstacle(Vec3 base, Vec3 size);
+  /// An unseen box, standing on `base`, that lies wholly inside what is drawn there: what it hides
+  /// is left out of the picture.
+  void Opaque(Vec3 base, Vec3 size);
   /// A block in `bulk` that is solid too.
   void SolidBlock(Vec3 base, Vec3 size, Color color);
   /// Lettering for someone who looks along +z; with `Font::kIcons`, an icon by its name.
@@ -80,6 +83,7 @@ class Scenery {
 
   GameObject& parent_;
   Site site_;
+  std::vector<Mat4> opaque_;  ///< Each maps the cube from -1 to 1 onto one box.
 };
 
 /// A trigger of that tag, centred on its object.

@@ -2,6 +2,7 @@
 
 #include <bit>
 
+#include "platform/render/gl/occlusion.h"
 #include "platform/render/mesh_renderer.h"
 
 namespace platform {
@@ -95,8 +96,12 @@ DrawList FindVisible(const View& view) {
   const Frustum shadowed(view.toShadow.value_or(Mat4(1)));
   const float pixel = 2 * std::tan(view.camera.fieldOfView / 2 * kDegToRad) / view.size.y;
   const float leastSize = view.camera.orthographic ? 0 : kSmallestPixels * pixel;
+  const OcclusionMap occlusion(view);
   DrawList list;
   const auto add = [&](const MeshRenderer& renderer, DrawItem item, const Bounds& box) {
+    if (occlusion.Hides(box)) {
+      return;
+    }
     const Shading shading = item.material->shading;
     if (shading != Shading::kUnlit && shading != Shading::kAdditive) {
       item.lamps = LampsReaching(view, box);

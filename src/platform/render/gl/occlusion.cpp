@@ -1,0 +1,206 @@
+#include "platform/render/gl/occlusion.h"
+
+#include <algorithm>
+#include <array>
+
+#include "platform/render/occluder.h"
+
+namespace platform {
+namespace {
+
+// Metres: occluders farther than this hide too little to be worth their time.
+constexpr float kFarthestOccluder = 400;
+// Share of a box's half size that the eye must lie beyond one of its faces to be said to face it;
+// a face seen edge on covers nothing and would only add rounding errors.
+constexpr float kFacingMargin = 1e-3f;
+// Smallest area, in cells squared, of the triangle that fixes a face's plane on the map.
+constexpr float kSmallestFace = 1e-4f;
+
+struct Projected {
+  Vec2 cell;       ///< Where it falls on the map.
+  float nearness;  ///< One over its depth.
+};
+
+/// Points in 2D that fit `v = a x + b y + c`, and so vary linearly across the map.
+struct Affine2 {
+  float a = 0;
+  float b = 0;
+  float c = 0;
+
+  float At(Vec2 p) const { return a * p.x + b * p.y + c; }
+  /// The least value over the cell whose centre is `p`.
+  float LeastAround(Vec2 p) const { return At(p) - 0.5f * (std::abs(a) + std::abs(b)); }
+};
+
+std::optional<Affine2> Through(const Projected& p0, const Projected& p1, const Projected& p2) {
+  const Vec2 u = p1.cell - p0.cell;
+  const Vec2 v = p2.cell - p0.cell;
+  const float det = u.x * v.y - v.x * u.y;
+  if (std::abs(det) < kSmallestFace) {
+    return std::nullopt;
+  }
+  const float du = p1.nearness - p0.nearness;
+  const float dv = p2.nearness - p0.nearness;
+  Affine2 plane;
+  plane.a = (du * v.y - dv * u.y) / det;
+  plane.b = (dv * u.x - du * v.x) / det;
+  plane.c = p0.nearness - plane.a * p0.cell.x - plane.b * p0.cell.y;
+  return plane;
+}
+
+float Cross(Vec2 o, Vec2 a, Vec2 b) {
+  return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+}
+
+/// The convex hull, anticlockwise.
+std::vector<Vec2> Hull(std::vector<Vec2> points) {
+  std::ranges::sort(points, {}, [](Vec2 p) { return std::pair(p.x, p.y); });
+  std::vector<Vec2> hull(2 * points.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    while (k >= 2 && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) {
+      --k;
+    }
+    hull[k++] = points[i];
+  }
+  for (std::size_t i = points.size() - 1, lower = k + 1; i-- > 0;) {
+    while (k >= lower && Cross(hull[k - 2], hull[k - 1], points[i]) <= 0) {
+      --k;
+    }
+    hull[k++] = points[i];
+  }
+  hull.resize(k > 0 ? k - 1 : 0);
+  return hull;
+}
+
+}  // namespace
+
+OcclusionMap::OcclusionMap(const View& view)
+    : view_(view), cells_(kWidth / 2.0f, kHeight / 2.0f), nearness_(kWidth * kHeight, 0.0f) {
+  if (view.camera.orthographic) {
+    return;
+  }
+  for (const Occluder* occluder : Occluder::All()) {
+    if (!occluder->OnLayers(view.camera.cullingMask)) {
+      continue;
+    }
+    const Mat4& model = occluder->transform().Matrix();
+    for (const Mat4& box : occluder->boxes) {
+      Add(model * box);
+    }
+  }
+}
+
+void OcclusionMap::Add(const Mat4& box) {
+  const Bounds whole = Bounds{Vec3(-1), Vec3(1)}.Transformed(box);
+  if (DistanceTo(whole, view_.pose.position) > kFarthestOccluder || !view_.frustum.Touches(whole)) {
+    return;
+  }
+  const Vec3 eye = Vec3(glm::inverse(box) * Vec4(view_.pose.position, 1));
+  if (glm::all(glm::lessThanEqual(glm::abs(eye), Vec3(1)))) {
+    return;
+  }
+  // The outline of a box is the hull of its corners, while all of them lie in front of the eye.
+  std::array<Projected, 8> corners;
+  std::vector<Vec2> cells;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 local(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
+    const Vec4 clip = view_.toClip * box * Vec4(local, 1);
+    if (clip.w < view_.camera.nearClip) {
+      return;
+    }
+    corners[i] = {(Vec2(clip) / clip.w + 1.0f) * cells_, 1 / clip.w};
+    cells.push_back(corners[i].cell);
+  }
+  // A ray enters the box through the farthest of the planes of the faces that look at the eye.
+  std::vector<Affine2> planes;
+  for (int axis = 0; axis < 3; ++axis) {
+    for (const int side : {-1, 1}) {
+      if (static_cast<float>(side) * eye[axis] <= 1 + kFacingMargin) {
+        continue;
+      }
+      const int fixed = side > 0 ? 1 << axis : 0;
+      const int u = 1 << ((axis + 1) % 3);
+      const int v = 1 << ((axis + 2) % 3);
+      if (const auto plane = Through(corners[fixed], corners[fixed | u], corners[fixed | v])) {
+        planes.push_back(*plane);
+      }
+    }
+  }
+  const std::vector<Vec2> hull = Hull(std::move(cells));
+  if (planes.empty() || hull.size() < 3) {
+    return;
+  }
+  Vec2 low = hull.front();
+  Vec2 high = hull.front();
+  for (const Vec2 p : hull) {
+    low = glm::min(low, p);
+    high = glm::max(high, p);
+  }
+  const int x0 = std::max(static_cast<int>(std::floor(low.x)), 0);
+  const int y0 = std::max(static_cast<int>(std::floor(low.y)), 0);
+  const int x1 = std::min(static_cast<int>(std::ceil(high.x)), kWidth);
+  const int y1 = std::min(static_cast<int>(std::ceil(high.y)), kHeight);
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      const Vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
+      // Only cells that the outline covers whole: its edges pass by none of their corners.
+      bool covered = true;
+      for (std::size_t i = 0; i < hull.size() && covered; ++i) {
+        const Vec2 a = hull[i];
+        const Vec2 edge = hull[(i + 1) % hull.size()] - a;
+        const float inside = edge.x * (centre.y - a.y) - edge.y * (centre.x - a.x);
+        covered = inside >= 0.5f * (std::abs(edge.x) + std::abs(edge.y));
+      }
+      if (!covered) {
+        continue;
+      }
+      float nearness = std::numeric_limits<float>::max();
+      for (const Affine2& plane : planes) {
+        nearness = std::min(nearness, plane.LeastAround(centre));
+      }
+      if (nearness > 0) {
+        At(x, y) = std::max(At(x, y), nearness);
+        any_ = true;
+      }
+    }
+  }
+}
+
+bool OcclusionMap::Hides(const Bounds& box) const {
+  if (!any_) {
+    return false;
+  }
+  Vec2 low(std::numeric_limits<float>::max());
+  Vec2 high(std::numeric_limits<float>::lowest());
+  float nearest = 0;
+  for (int i = 0; i < 8; ++i) {
+    const Vec3 corner(i & 1 ? box.max.x : box.min.x, i & 2 ? box.max.y : box.min.y,
+                      i & 4 ? box.max.z : box.min.z);
+    const Vec4 clip = view_.toClip * Vec4(corner, 1);
+    if (clip.w < view_.camera.nearClip) {
+      return false;
+    }
+    const Vec2 cell = (Vec2(clip) / clip.w + 1.0f) * cells_;
+    low = glm::min(low, cell);
+    high = glm::max(high, cell);
+    nearest = std::max(nearest, 1 / clip.w);
+  }
+  const int x0 = std::max(static_cast<int>(std::floor(low.x)), 0);
+  const int y0 = std::max(static_cast<int>(std::floor(low.y)), 0);
+  const int x1 = std::min(static_cast<int>(std::ceil(high.x)), kWidth);
+  const int y1 = std::min(static_cast<int>(std::ceil(high.y)), kHeight);
+  if (x0 >= x1 || y0 >= y1) {
+    return false;
+  }
+  for (int y = y0; y < y1; ++y) {
+    for (int x = x0; x < x1; ++x) {
+      if (At(x, y) <= nearest) {
+        return false;
+      }
+    }
+  }
+  return true;
+}
+
+}  // namespace platform
