@@ -161,15 +161,22 @@ TEST_F(RendererTest, AnOccluderLeavesOutOnlyWhatItHidesWhole) {
   EXPECT_TRUE(Near(Seen({0, 5, 0}), kWhite));
   EXPECT_TRUE(Near(Seen({2, 4.05f, 0}), kRed));
 
-  // From inside the box, or with part of it behind the eye, it hides nothing.
-  for (const Vec3 eye : {Vec3(0, 3, 0), Vec3(3.5f, 3, 0)}) {
+  // From inside the box it hides nothing. Where it reaches behind the eye, the part in front still
+  // hides what lies wholly behind that.
+  const auto withAndWithout = [&](Vec3 eye) {
     camera.transform().SetPosition(eye);
-    const int seen = Draw().triangles;
+    const int with = Draw().triangles;
     solid.SetActive(false);
-    EXPECT_EQ(Draw().triangles, seen) << eye.x;
-    EXPECT_GT(seen, empty) << eye.x;
+    const int without = Draw().triangles;
     solid.SetActive(true);
-  }
+    return std::pair(with, without);
+  };
+  const auto [inside, insideUnhidden] = withAndWithout({0, 3, 0});
+  EXPECT_EQ(inside, insideUnhidden);
+  EXPECT_GT(inside, empty);
+  PlaceSquare({1.2f, 0, 0}, 0.2f, green);
+  const auto [beside, besideUnhidden] = withAndWithout({3.5f, 3, 0});
+  EXPECT_EQ(beside, besideUnhidden - 4) << "the new square and what is in sight of the middle one";
 }
 
 TEST_F(RendererTest, ChangedMeshesAndTexturesShowAndOutliveTheirContext) {

@@ -100,20 +100,40 @@ void OcclusionMap::Add(const Mat4& box) {
   if (glm::all(glm::lessThanEqual(glm::abs(eye), Vec3(1)))) {
     return;
   }
-  // The outline of a box is the hull of its corners, while all of them lie in front of the eye.
-  std::array<Projected, 8> corners;
-  std::vector<Vec2> cells;
+  // Only the part in front of the near plane counts, which is a convex solid too. Its outline is
+  // the hull of its corners.
+  const float nearest = view_.camera.nearClip;
+  std::array<Vec4, 8> clips;
   for (int i = 0; i < 8; ++i) {
     const Vec3 local(i & 1 ? 1 : -1, i & 2 ? 1 : -1, i & 4 ? 1 : -1);
-    const Vec4 clip = view_.toClip * box * Vec4(local, 1);
-    if (clip.w < view_.camera.nearClip) {
-      return;
-    }
-    corners[i] = {(Vec2(clip) / clip.w + 1.0f) * cells_, 1 / clip.w};
-    cells.push_back(corners[i].cell);
+    clips[i] = view_.toClip * box * Vec4(local, 1);
   }
-  // A ray enters the box through the farthest of the planes of the faces that look at the eye.
+  const auto project = [this](Vec4 clip) {
+    return Projected{(Vec2(clip) / clip.w + 1.0f) * cells_, 1 / clip.w};
+  };
+  const auto crossing = [nearest](Vec4 a, Vec4 b) {
+    return a + (b - a) * ((nearest - a.w) / (b.w - a.w));
+  };
+  std::vector<Vec2> cells;
+  bool cut = false;
+  for (int i = 0; i < 8; ++i) {
+    if (clips[i].w >= nearest) {
+      cells.push_back(project(clips[i]).cell);
+      continue;
+    }
+    cut = true;
+    for (const int bit : {1, 2, 4}) {
+      if (clips[i ^ bit].w > nearest) {
+        cells.push_back(project(crossing(clips[i], clips[i ^ bit])).cell);
+      }
+    }
+  }
+  // A ray enters the solid through the farthest of the planes that face the eye: those of the
+  // box's faces, and the near plane where it cuts the box.
   std::vector<Affine2> planes;
+  if (cut) {
+    planes.push_back({.c = 1 / nearest});
+  }
   for (int axis = 0; axis < 3; ++axis) {
     for (const int side : {-1, 1}) {
       if (static_cast<float>(side) * eye[axis] <= 1 + kFacingMargin) {
@@ -122,8 +142,30 @@ void OcclusionMap::Add(const Mat4& box) {
       const int fixed = side > 0 ? 1 << axis : 0;
       const int u = 1 << ((axis + 1) % 3);
       const int v = 1 << ((axis + 2) % 3);
-      if (const auto plane = Through(corners[fixed], corners[fixed | u], corners[fixed | v])) {
-        planes.push_back(*plane);
+      std::vector<Projected> face;
+      const std::array loop{fixed, fixed | u, fixed | u | v, fixed | v};
+      for (std::size_t i = 0; i < loop.size(); ++i) {
+        const Vec4 a = clips[loop[i]];
+        const Vec4 b = clips[loop[(i + 1) % loop.size()]];
+        if (a.w >= nearest) {
+          face.push_back(project(a));
+        }
+        if ((a.w - nearest) * (b.w - nearest) < 0) {
+          face.push_back(project(crossing(a, b)));
+        }
+      }
+      // The widest triangle of the part in front fixes the plane best.
+      std::optional<Affine2> best;
+      float widest = 0;
+      for (std::size_t i = 2; i < face.size(); ++i) {
+        const float width = std::abs(Cross(face[0].cell, face[i - 1].cell, face[i].cell));
+        if (width > widest) {
+          widest = width;
+          best = Through(face[0], face[i - 1], face[i]);
+        }
+      }
+      if (best) {
+        planes.push_back(*best);
       }
     }
   }

@@ -19,8 +19,8 @@ class OcclusionMap {
   float& At(int x, int y) { return nearness_[y * kWidth + x]; }
   float At(int x, int y) const { return nearness_[y * kWidth + x]; }
 
-  static constexpr int kWidth = 160;
-  static constexpr int kHeight = 90;
+  static constexpr int kWidth = 320;
+  static constexpr int kHeight = 180;
 
   const View& view_;
   Vec2 cells_;  ///< Cells to a unit of normalised device space.
