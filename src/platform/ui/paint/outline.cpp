@@ -5,7 +5,8 @@
 namespace platform {
 namespace {
 
-constexpr float kCurveErrorPixels = 0.15f;
+// Pixels by which a curve's chords may stray from it: a quarter is lost in the smoothed edges.
+constexpr float kCurveErrorPixels = 0.25f;
 constexpr float kShortestMitre = 0.15f;  ///< Squared; keeps a sharp corner from shooting out.
 
 Vec2 RightOf(Vec2 edge) {
