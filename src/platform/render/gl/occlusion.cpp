@@ -21,7 +21,7 @@ struct Projected {
   float nearness;  ///< One over its depth.
 };
 
-/// Points in 2D that fit `v = a x + b y + c`, and so vary linearly across the map.
+/// A value that varies linearly across the map: `v = a x + b y + c`.
 struct Affine2 {
   float a = 0;
   float b = 0;
