@@ -76,7 +76,9 @@ std::vector<Vec2> Hull(std::vector<Vec2> points) {
 }  // namespace
 
 OcclusionMap::OcclusionMap(const View& view)
-    : view_(view), cells_(kWidth / 2.0f, kHeight / 2.0f), nearness_(kWidth * kHeight, 0.0f) {
+    : view_(view),
+      cells_(kWidth / 2.0f, kHeight / 2.0f),
+      nearness_(static_cast<std::size_t>(kWidth) * kHeight, 0.0f) {
   if (view.camera.orthographic) {
     return;
   }

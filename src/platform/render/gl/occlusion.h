@@ -16,8 +16,11 @@ class OcclusionMap {
 
  private:
   void Add(const Mat4& box);
-  float& At(int x, int y) { return nearness_[y * kWidth + x]; }
-  float At(int x, int y) const { return nearness_[y * kWidth + x]; }
+  static std::size_t Cell(int x, int y) {
+    return static_cast<std::size_t>(y) * kWidth + static_cast<std::size_t>(x);
+  }
+  float& At(int x, int y) { return nearness_[Cell(x, y)]; }
+  float At(int x, int y) const { return nearness_[Cell(x, y)]; }
 
   static constexpr int kWidth = 320;
   static constexpr int kHeight = 180;
