@@ -123,6 +123,21 @@ TEST_F(MapTest, GatesOpenForAFastCarAndSwitchTheRegions) {
   }
 }
 
+TEST_F(MapTest, TheBuildingsShowTheirWindows) {
+  ShowAllRegions();
+  const MaterialPtr windows = Resources::Load<Material>(kBuildingMaterial);
+  ASSERT_TRUE(windows->texture);
+  int facades = 0;
+  for (const MeshRenderer* renderer : MeshRenderer::All()) {
+    if (renderer->material == windows) {
+      ++facades;
+      EXPECT_EQ(renderer->mesh->uvs.size(), renderer->mesh->vertices.size())
+          << renderer->transform().Parent()->gameObject().name;
+    }
+  }
+  EXPECT_GT(facades, 0);
+}
+
 TEST_F(MapTest, TheGarageDoorCanBeDrivenIntoFromTheAvenue) {
   Place({kGarage.position.x, 0.3f, -6}, 180);
   Keys("Up");

@@ -102,7 +102,8 @@ void Scenery::Finish(float reach) {
     }
     const MaterialPtr material = Resources::Load<Material>(layer.material);
     const MeshPtr mesh = layer.builder.Build();
-    if (!material->texture && !material->emissionMap) {
+    // The facades' material is given its atlas later, by the time of day.
+    if (&layer.builder != &facades && !material->texture && !material->emissionMap) {
       mesh->uvs = {};  // Nothing would read them, and they are a fifth of a city's vertices.
     }
     GameObject& object = parent_.AddChild(layer.name);
