@@ -32,6 +32,9 @@ inline constexpr char kRimID[] = "RimID";
 // Settings.
 inline constexpr char kCurrentGraphicsLevel[] = "CurrentGraphicsLevel";
 inline constexpr char kDistanceUnit[] = "DistanceUnit";
+/// The two values of `kDistanceUnit`.
+inline constexpr char kKilometres[] = "KM";
+inline constexpr char kMiles[] = "Mile";
 inline constexpr char kCurrentControllerType[] = "CurrentControllerType";
 inline constexpr char kControllerType[] = "ControllerType";
 inline constexpr char kAudioVolume[] = "AudioVolume";

@@ -10,8 +10,6 @@ namespace {
 
 using world::PlayerKey;
 
-constexpr char kKilometres[] = "KM";
-constexpr char kMiles[] = "Mile";
 constexpr int kHighGraphics = 2;
 
 // The saved view distance is the slider's fill x the range + the least.
@@ -22,14 +20,6 @@ constexpr float kLeastView = 0.9f;
 constexpr float kUntilPanels = 0.2f;
 constexpr float kPanelsClose = 0.25f;
 constexpr float kWindowClose = 0.3f;
-
-void Write(const std::vector<Ref<Text>>& labels, const std::string& text) {
-  for (const Ref<Text>& label : labels) {
-    if (label) {
-      label->text = text;
-    }
-  }
-}
 
 }  // namespace
 
@@ -63,8 +53,8 @@ Routine SettingParentGara::Conceal() {
 
 void Settings::Load() {
   const std::string unit = Prefs::GetString(PlayerKey(keys::kDistanceUnit));
-  if (unit == kKilometres || unit == kMiles) {
-    UseUnit(unit == kMiles);
+  if (unit == keys::kKilometres || unit == keys::kMiles) {
+    UseUnit(unit == keys::kMiles);
   }
   TintChoices();
   SetGraphicsQuality();
@@ -87,16 +77,16 @@ void Settings::OpenSettings() {
 
 void Settings::UseUnit(bool miles) {
   Tint({kmButton, mileButton}, miles ? 1 : 0);
-  Prefs::SetString(PlayerKey(keys::kDistanceUnit), miles ? kMiles : kKilometres);
+  Prefs::SetString(PlayerKey(keys::kDistanceUnit), miles ? keys::kMiles : keys::kKilometres);
   TheManager.currentDistanceUnit = miles ? "MI" : "KM";
-  Write(KMHLabels, miles ? "MPH" : "KMH");
+  SetTexts(KMHLabels, miles ? "MPH" : "KMH");
   mgm.UpdateMainLabels();
   UpdateKMLabels();
 }
 
 void Settings::UpdateKMLabels() {
-  Write(mapKMLabels, TheManager.currentDistanceUnit);
-  Write(KMLabels, TheManager.currentDistanceUnit);
+  SetTexts(mapKMLabels, TheManager.currentDistanceUnit);
+  SetTexts(KMLabels, TheManager.currentDistanceUnit);
 }
 
 void Settings::ChooseGraphics(int level) {

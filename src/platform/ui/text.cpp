@@ -70,4 +70,12 @@ void Text::Draw(FlatBrush& brush, const Rect& area) const {
   DrawLines(*this, fitted, brush, area, color, iconColor.WithAlpha(iconColor.a * color.a));
 }
 
+void SetTexts(const std::vector<Ref<Text>>& labels, const std::string& text) {
+  for (const Ref<Text>& label : labels) {
+    if (label) {
+      label->text = text;
+    }
+  }
+}
+
 }  // namespace platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "platform/ui/font.h"
 #include "platform/ui/graphic.h"
@@ -31,5 +32,8 @@ class Text : public Graphic {
 
   void Draw(FlatBrush& brush, const Rect& area) const override;
 };
+
+/// Gives every label of the group that still exists the same text.
+void SetTexts(const std::vector<Ref<Text>>& labels, const std::string& text);
 
 }  // namespace platform

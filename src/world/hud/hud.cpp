@@ -15,19 +15,11 @@ constexpr float kTankOfThreeBars = 250;
 constexpr float kFullGauge = 100;
 constexpr float kLowFuel = 20;
 
-void SetAll(const std::vector<Ref<Text>>& labels, const std::string& text) {
-  for (const Ref<Text>& label : labels) {
-    if (label) {
-      label->text = text;
-    }
-  }
-}
-
 }  // namespace
 
 void Hud::Awake() {
   // Anything but miles is kilometres, or a damaged key would leave the speed cameras at 0.
-  UseUnit(Prefs::GetString(PlayerKey(keys::kDistanceUnit)) == "Mile");
+  UseUnit(Prefs::GetString(PlayerKey(keys::kDistanceUnit)) == keys::kMiles);
   SetShown(nosParent, TheManager.currentNitroLevel > 0);
 }
 
@@ -80,9 +72,9 @@ void Hud::UseUnit(bool miles) {
   TheManager.mileMultiplier = mileMultiplier;
   kmButton->color = miles ? controllercolor : controllerActivatedColor;
   mileButton->color = miles ? controllerActivatedColor : controllercolor;
-  Prefs::SetString(PlayerKey(keys::kDistanceUnit), miles ? "Mile" : "KM");
-  SetAll(KMLabels, TheManager.currentDistanceUnit);
-  SetAll(KMHLabels, TheManager.currentSpeedUnit);
+  Prefs::SetString(PlayerKey(keys::kDistanceUnit), miles ? keys::kMiles : keys::kKilometres);
+  SetTexts(KMLabels, TheManager.currentDistanceUnit);
+  SetTexts(KMHLabels, TheManager.currentSpeedUnit);
 }
 
 void Hud::UpdateTopBar() {
