@@ -203,7 +203,15 @@ TEST_F(RewardsTest, AGiftPutOffReturnsAndGiftsPassedUpAreGone) {
   TapAtRest("PauseGame");
   TapAtRest("PlayGame");
 
-  for (const int next : {2, 3, 4}) {
+  // The first is passed up with the back key, which stands for the finger on NO THANKS.
+  EXPECT_TRUE(WaitUntil([&] { return CanTap("NoThank"); }));
+  Wait(0.7f);
+  Do("key Escape down");
+  Do("key Escape up");
+  Wait(0.5f);
+  EXPECT_EQ(Prefs::GetInt(keys::kGift), 2);
+
+  for (const int next : {3, 4}) {
     TapAtRest("NoThank");
     Try("tap NoThank");
     Wait(0.5f);

@@ -80,7 +80,8 @@ void BuildClaim(GiftCtrl& gift, Node canvas, const TexturePtr& preview) {
   gift.rectClaimBtn = claim;
   RectTransform& pass = Group(root, "rectNothankBtn", Around(kCenter, {}, {}));
   TextButton(pass, "NoThank", "NO THANKS", "close", Around(kCenter, {0, -60}, {340, 80}),
-             Style::kSecondary, Call(gift, &GiftCtrl::NoThank));
+             Style::kSecondary, Call(gift, &GiftCtrl::NoThank))
+      .BindKeys({"Escape"});
   gift.rectNothankBtn = pass;
   root.SetActive(false);
 }
