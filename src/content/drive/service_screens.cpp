@@ -114,7 +114,8 @@ void BuildRepair(MenuController& mc, Node canvas) {
   repair.canvas = popUp.group;
   repair.native = NativePanel(popUp.root, At(kBottom, {0, 70}, kNativePanelSize));
   LeaveButton(popUp.body, "GoBackGaraNoPhone", "GARAGE", "home",
-              On(mc.garageReturn, &world::GarageReturn::GoBackGaraNoPhone));
+              On(mc.garageReturn, &world::GarageReturn::GoBackGaraNoPhone))
+      .BindKeys({"Escape"});
   PayButton(popUp.body, "RepairCarByCash", Repair::kPrice, On(mc.repair, &Repair::RepairCarByCash));
   AdButton(popUp.body, "RepairCar", "FREE", On(mc.repair, &Repair::RepairCar));
   mc.repair.rePairCarCtrl = repair;
