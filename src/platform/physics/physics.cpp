@@ -8,59 +8,70 @@
 namespace platform {
 namespace {
 
+/// Calls `visit` with the collider if it is on one of the filter's layers.
+template <class Visit>
+void IfOnLayer(ColliderNative& collider, const QueryFilter& filter, Visit&& visit) {
+  if (filter.layerMask == ~0u || (filter.layerMask >> collider.owner.gameObject().layer & 1)) {
+    visit(collider);
+  }
+}
+
+/// Whether the filter lets the body's colliders through. `dynamicBodies` false leaves out those
+/// that are not kinematic.
+bool Admits(const BodyNative& body, const QueryFilter& filter, bool dynamicBodies) {
+  return filter.bodies && (dynamicBodies || !body.Dynamic()) && &body.owner != filter.ignore.Get();
+}
+
 /// Calls `visit` with each of the proxy's colliders that the filter lets through.
 template <class Visit>
 void ForEachCollider(const btBroadphaseProxy& proxy, const QueryFilter& filter, bool dynamicBodies,
                      Visit&& visit) {
-  const auto onLayer = [&](ColliderNative& collider) {
-    if (filter.layerMask == ~0u || (filter.layerMask >> collider.owner.gameObject().layer & 1)) {
-      visit(collider);
-    }
-  };
   const auto& object = *static_cast<const btCollisionObject*>(proxy.m_clientObject);
   const BodyNative* body = BodyOf(object);
   if (!body && filter.scenery) {
-    onLayer(ColliderOf(object, 0));
-  } else if (body && filter.bodies && (dynamicBodies || !body->Dynamic()) &&
-             &body->owner != filter.ignore.Get()) {
+    IfOnLayer(ColliderOf(object, 0), filter, visit);
+  } else if (body && Admits(*body, filter, dynamicBodies)) {
     for (ColliderNative* part : body->parts) {
-      onLayer(*part);
+      IfOnLayer(*part, filter, visit);
     }
   }
 }
 
 /// Keeps the nearest hit of one ray.
-struct RayQuery : btBroadphaseRayCallback {
+struct RayQuery {
   btVector3 origin;
   btVector3 direction;
-  const QueryFilter& filter;
-  bool dynamicBodies;
+  btVector3 inverse;  ///< Of the direction, along each axis.
   float distance;
   btVector3 normal{0, 1, 0};
   ColliderNative* nearest = nullptr;
 
-  RayQuery(Vec3 from, Vec3 along, float length, const QueryFilter& rules, bool withDynamic)
-      : origin(ToBullet(from)),
-        direction(ToBullet(along)),
-        filter(rules),
-        dynamicBodies(withDynamic),
-        distance(length) {
+  RayQuery(Vec3 from, Vec3 along, float length)
+      : origin(ToBullet(from)), direction(ToBullet(along)), distance(length) {
     for (int axis = 0; axis < 3; ++axis) {
-      m_rayDirectionInverse[axis] = along[axis] == 0 ? BT_LARGE_FLOAT : 1 / along[axis];
-      m_signs[axis] = m_rayDirectionInverse[axis] < 0;
+      inverse[axis] = along[axis] == 0 ? BT_LARGE_FLOAT : 1 / along[axis];
     }
-    m_lambda_max = length;
   }
 
-  bool process(const btBroadphaseProxy* proxy) override {
-    ForEachCollider(*proxy, filter, dynamicBodies, [this](ColliderNative& collider) {
-      if (collider.geometry->planes.empty()) {
-        CastAtShape(collider);
-      } else {
-        CastAtPlanes(collider);
-      }
-    });
-    return true;
+  /// Whether the ray enters the box no further away than its nearest hit so far.
+  bool Crosses(const btDbvtVolume& box) const {
+    float enter = 0;
+    float leave = distance;
+    for (int axis = 0; axis < 3; ++axis) {
+      const float toLow = (box.Mins()[axis] - origin[axis]) * inverse[axis];
+      const float toHigh = (box.Maxs()[axis] - origin[axis]) * inverse[axis];
+      enter = std::max(enter, std::min(toLow, toHigh));
+      leave = std::min(leave, std::max(toLow, toHigh));
+    }
+    return enter <= leave;
+  }
+
+  void Cast(ColliderNative& collider) {
+    if (collider.geometry->planes.empty()) {
+      CastAtShape(collider);
+    } else {
+      CastAtPlanes(collider);
+    }
   }
 
   void CastAtShape(ColliderNative& collider) {
@@ -159,8 +170,26 @@ struct OverlapQuery : btBroadphaseAabbCallback, btTriangleCallback {
 
 std::optional<RaycastHit> PhysicsWorld::Cast(Vec3 origin, Vec3 direction, float length,
                                              const QueryFilter& filter, bool dynamicBodies) {
-  RayQuery ray(origin, direction, length, filter, dynamicBodies);
-  broadphase_.rayTest(ray.origin, ray.origin + ray.direction * length, ray);
+  RayQuery ray(origin, direction, length);
+  const auto cast = [&ray](ColliderNative& collider) { ray.Cast(collider); };
+  for (BodyNative* body : bodies_) {
+    // The box that the broad phase holds for the body, as its own ray test would see it.
+    const auto* proxy = static_cast<const btDbvtProxy*>(body->body.getBroadphaseHandle());
+    if (proxy && Admits(*body, filter, dynamicBodies) && ray.Crosses(proxy->leaf->volume)) {
+      for (ColliderNative* part : body->parts) {
+        IfOnLayer(*part, filter, cast);
+      }
+    }
+  }
+  if (filter.scenery) {
+    const Vec3 end = origin + direction * length;
+    scenery_.ForEachNear(ToBullet(glm::min(origin, end)), ToBullet(glm::max(origin, end)),
+                         [&](ColliderNative& collider) {
+                           if (ray.Crosses(collider.gridBox)) {
+                             IfOnLayer(collider, filter, cast);
+                           }
+                         });
+  }
   if (!ray.nearest) {
     return std::nullopt;
   }

@@ -207,6 +207,29 @@ TEST_F(PhysicsTest, QueriesSeeTheNearestSolidThatTheFilterAllows) {
   EXPECT_EQ(Physics::OverlapBox({0, 5, 0}, {1, 4, 1}).size(), 1u);
 }
 
+TEST_F(PhysicsTest, RaysFindSceneryWhereItStandsNowFromAnyLength) {
+  const auto distance = [](Vec3 from, Vec3 to) {
+    const auto hit = Physics::Raycast(from, to - from, glm::distance(from, to));
+    return hit ? hit->distance : -1;
+  };
+  BoxCollider& post = Box("post", {40, 1, 40}, {1, 2, 1});
+  Box("wall", {0, 5, -300}, {900, 10, 1});
+  EXPECT_FLOAT_EQ(distance({40, 10, 40}, {40, 0, 40}), 8);
+  EXPECT_FLOAT_EQ(distance({0, 5, 0}, {0, 5, -400}), 299.5f);
+
+  post.transform().SetPosition({-70, 1, 5});
+  EXPECT_FLOAT_EQ(distance({40, 10, 40}, {40, 0, 40}), -1);
+  EXPECT_FLOAT_EQ(distance({-70, 10, 5}, {-70, 0, 5}), 8);
+  post.transform().SetLocalScale({40, 1, 1});
+  EXPECT_FLOAT_EQ(distance({-51, 10, 5}, {-51, 0, 5}), 8);
+  // Across many cells, and from the far end.
+  EXPECT_NEAR(distance({-300, 1, 5}, {100, 1, 5}), 210, 1e-3f);
+  EXPECT_NEAR(distance({100, 1, 5}, {-300, 1, 5}), 150, 1e-3f);
+  post.gameObject().SetActive(false);
+  EXPECT_FLOAT_EQ(distance({-70, 10, 5}, {-70, 0, 5}), -1);
+  EXPECT_FLOAT_EQ(distance({-300, 1, 5}, {100, 1, 5}), -1);
+}
+
 TEST_F(PhysicsTest, TerrainAndMeshesAreSolidWhereTheirDataSays) {
   const auto data = std::make_shared<TerrainData>();
   data->columns = 3;

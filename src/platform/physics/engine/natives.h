@@ -3,6 +3,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <cstdint>
 #include <memory>
 #include <vector>
 
@@ -55,6 +56,9 @@ struct ColliderNative {
 
   btCollisionObject object;  ///< Holds the pose of scenery and triggers.
   btDbvtNode* triggerLeaf = nullptr;
+  btDbvtVolume gridBox;  ///< Where scenery stands, for ray casts.
+  bool inGrid = false;
+  std::uint64_t gridStamp = 0;  ///< The last query of the grid that has looked at it.
   BodyNative* body = nullptr;
   btTransform onBody;  ///< From the body's centre of mass.
 };

@@ -96,6 +96,7 @@ void PhysicsWorld::Remove(ColliderNative& collider) {
   if (btBroadphaseProxy* proxy = collider.object.getBroadphaseHandle()) {
     broadphase_.destroyProxy(proxy, &dispatcher_);
     collider.object.setBroadphaseHandle(nullptr);
+    scenery_.Remove(collider);
     sceneryChanged_ = true;
   }
   triggers_.Remove(collider);
@@ -196,6 +197,7 @@ void PhysicsWorld::PlaceScenery(ColliderNative& collider) {
   object.setBroadphaseHandle(
       broadphase_.createProxy(low, high, object.getCollisionShape()->getShapeType(), &object,
                               btBroadphaseProxy::StaticFilter, kDynamicGroup, &dispatcher_));
+  scenery_.Add(collider, low, high);
 }
 
 void PhysicsWorld::Flush() {

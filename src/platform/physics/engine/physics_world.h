@@ -3,6 +3,7 @@
 
 #include "platform/physics/engine/contact_tracker.h"
 #include "platform/physics/engine/natives.h"
+#include "platform/physics/engine/scenery_grid.h"
 #include "platform/physics/engine/trigger_tracker.h"
 #include "platform/physics/physics.h"
 #include "platform/scene/system.h"
@@ -60,6 +61,7 @@ class PhysicsWorld : public System {
   Dynamics dynamics_{&dispatcher_, &broadphase_, &solver_, &configuration_};
   ContactTracker contacts_;
   TriggerTracker triggers_;
+  SceneryGrid scenery_;  ///< The broad phase's scenery again, for rays.
 
   std::vector<Ref<Collider>> queue_;
   std::vector<BodyNative*> bodies_;
