@@ -16,6 +16,9 @@ constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 /// Contacts and pair handlers kept ready. Bullet's 4,096 each fill 4 MB; a busy street needs a few
 /// hundred, and any more come from the heap.
 constexpr int kPooledContacts = 1024;
+/// Of a moving body's half size, by which the broad phase stretches its box ahead of it. Without
+/// it, a car that moves more than 5 cm in a step looks for new neighbours all over the scenery.
+constexpr float kBoxLead = 0.5f;
 
 /// Gives each new contact the friction and bounce of its two colliders, and keeps a hull that
 /// slides over a mesh from catching on the seams between triangles.
@@ -79,6 +82,7 @@ btDefaultCollisionConstructionInfo PhysicsWorld::PoolSizes() {
 PhysicsWorld::PhysicsWorld() {
   dynamics_.setGravity(btVector3(0, 0, 0));  // Each body applies its own, ahead of its tyres.
   broadphase_.m_fupdates = 0;                // Rebalance one leaf of the scenery a step, not 1 %.
+  broadphase_.setVelocityPrediction(kBoxLead);
   gContactAddedCallback = AdjustContact;
 }
 
