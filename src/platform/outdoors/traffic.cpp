@@ -53,9 +53,23 @@ void TrafficSystem::FixedUpdate() {
   if (!player || lanes.empty()) {
     return;
   }
-  for (const Ref<TrafficCar>& car : cars) {
+  const auto sight = [](const TrafficCar& car) {
+    return SightingOf(car.body->Position(), car.transform().Forward());
+  };
+  sightings_.resize(cars.size());
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    if (cars[i]->Running()) {
+      sightings_[i] = sight(*cars[i]);
+    }
+  }
+  playerSighting_ = SightingOf(player->Position(), player->Forward());
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    const Ref<TrafficCar>& car = cars[i];
     if (!car->gameObject().ActiveSelf()) {
       SendOut(*car);
+      if (car->Running()) {
+        sightings_[i] = sight(*car);
+      }
     } else if (glm::distance(car->body->Position(), player->Position()) >
                (car->loose_ ? kWreckOutOfMind : kOutOfSight)) {
       car->SetActive(false);
@@ -159,17 +173,22 @@ float TrafficSystem::Clearance(const TrafficCar& car) const {
       clear = std::min(clear, ahead);
     }
   };
-  consider(player->Position(), Normalized(Flat(player->Forward())));
-  for (const Ref<TrafficCar>& other : cars) {
-    if (other.Get() == &car || !other->Running()) {
+  consider(playerSighting_.position, playerSighting_.forward);
+  for (std::size_t i = 0; i < cars.size(); ++i) {
+    const TrafficCar& other = *cars[i];
+    if (&other == &car || !other.Running()) {
       continue;
     }
-    const bool sameWay = std::cos((other->yaw_ - car.yaw_) * kDegToRad) > kSameWay;
-    if (sameWay || other->loose_ || car.waited_ < kPatience) {
-      consider(other->body->Position(), Normalized(Flat(other->transform().Forward())));
+    const bool sameWay = std::cos((other.yaw_ - car.yaw_) * kDegToRad) > kSameWay;
+    if (sameWay || other.loose_ || car.waited_ < kPatience) {
+      consider(sightings_[i].position, sightings_[i].forward);
     }
   }
   return clear;
+}
+
+TrafficSystem::Sighting TrafficSystem::SightingOf(const Vec3& position, const Vec3& forward) {
+  return {position, Normalized(Flat(forward))};
 }
 
 }  // namespace platform

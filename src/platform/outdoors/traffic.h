@@ -48,13 +48,24 @@ class TrafficSystem : public Component {
   void FixedUpdate() override;
 
  private:
+  /// Where a car stands, and its heading on the ground.
+  struct Sighting {
+    Vec3 position;
+    Vec3 forward;
+  };
+
   void SendOut(TrafficCar& car);
   void Drive(TrafficCar& car);
   void TakeNextLane(TrafficCar& car);
+  static Sighting SightingOf(const Vec3& position, const Vec3& forward);
   /// Metres of clear road ahead of the car.
   float Clearance(const TrafficCar& car) const;
 
   Rng rng_;
+  /// Of each running car, and of the player, in this step. Only a car that is sent out moves
+  /// before the step's physics.
+  std::vector<Sighting> sightings_;
+  Sighting playerSighting_;
 };
 
 }  // namespace platform
