@@ -32,13 +32,25 @@ void TriggerTracker::Remove(ColliderNative& trigger) {
   if (trigger.triggerLeaf) {
     ++revision_;
     tree_.remove(std::exchange(trigger.triggerLeaf, nullptr));
-    std::erase_if(overlaps_, [&](const Overlap& overlap) { return overlap.trigger == &trigger; });
+    if (std::erase_if(overlaps_,
+                      [&](const Overlap& overlap) { return overlap.trigger == &trigger; })) {
+      Reindex();
+    }
   }
 }
 
 void TriggerTracker::Forget(const BodyNative& body) {
   reaches_.erase(&body);
-  std::erase_if(overlaps_, [&](const Overlap& overlap) { return overlap.body == &body; });
+  if (std::erase_if(overlaps_, [&](const Overlap& overlap) { return overlap.body == &body; })) {
+    Reindex();
+  }
+}
+
+void TriggerTracker::Reindex() {
+  index_.clear();
+  for (std::size_t i = 0; i < overlaps_.size(); ++i) {
+    index_[{overlaps_[i].trigger, overlaps_[i].body}] = i;
+  }
 }
 
 void TriggerTracker::Gather(const BodyNative& body) {
@@ -74,11 +86,9 @@ const TriggerTracker::Reach& TriggerTracker::ReachOf(const BodyNative& body,
 }
 
 void TriggerTracker::Test(const ColliderNative& trigger, const BodyNative& body) {
-  const auto known = std::ranges::find_if(overlaps_, [&](const Overlap& overlap) {
-    return overlap.trigger == &trigger && overlap.body == &body;
-  });
-  if ((known != overlaps_.end() && known->seen) ||
-      trigger.owner.transform().IsWithin(body.owner.transform())) {
+  const auto found = index_.find({&trigger, &body});
+  Overlap* known = found != index_.end() ? &overlaps_[found->second] : nullptr;
+  if ((known && known->seen) || trigger.owner.transform().IsWithin(body.owner.transform())) {
     return;
   }
   for (const ColliderNative* part : body.parts) {
@@ -86,9 +96,10 @@ void TriggerTracker::Test(const ColliderNative& trigger, const BodyNative& body)
                        part->WorldTransform())) {
       continue;
     }
-    if (known != overlaps_.end()) {
+    if (known) {
       known->seen = true;
     } else {
+      index_[{&trigger, &body}] = overlaps_.size();
       overlaps_.push_back({&trigger, &body, part->owner});
     }
     return;
@@ -112,7 +123,9 @@ void TriggerTracker::Report() {
       events.push_back({overlap.trigger->owner, overlap.part, &Component::OnTriggerExit});
     }
   }
-  std::erase_if(overlaps_, [](const Overlap& overlap) { return !overlap.seen; });
+  if (std::erase_if(overlaps_, [](const Overlap& overlap) { return !overlap.seen; })) {
+    Reindex();
+  }
   for (Overlap& overlap : overlaps_) {
     overlap.seen = false;
   }

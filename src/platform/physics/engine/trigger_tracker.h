@@ -36,13 +36,28 @@ class TriggerTracker {
     std::uint64_t revision = 0;
   };
 
+  /// A trigger and a body, as they are found in `overlaps_`.
+  struct Pair {
+    const ColliderNative* trigger;
+    const BodyNative* body;
+    bool operator==(const Pair&) const = default;
+  };
+  struct PairHash {
+    std::size_t operator()(const Pair& pair) const {
+      return std::hash<const void*>()(pair.trigger) * 31 + std::hash<const void*>()(pair.body);
+    }
+  };
+
   const Reach& ReachOf(const BodyNative& body, const btDbvtVolume& volume);
   void Test(const ColliderNative& trigger, const BodyNative& body);
+  /// After overlaps have been taken out of the list.
+  void Reindex();
 
   btDbvt tree_;
   std::uint64_t revision_ = 1;  ///< Raised whenever a trigger is added, moved or removed.
   std::unordered_map<const BodyNative*, Reach> reaches_;
   std::vector<Overlap> overlaps_;
+  std::unordered_map<Pair, std::size_t, PairHash> index_;  ///< Of each in `overlaps_`.
 };
 
 }  // namespace platform
