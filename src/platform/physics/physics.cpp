@@ -172,8 +172,8 @@ std::optional<RaycastHit> PhysicsWorld::Cast(Vec3 origin, Vec3 direction, float 
                                              const QueryFilter& filter, bool dynamicBodies) {
   RayQuery ray(origin, direction, length);
   const auto cast = [&ray](ColliderNative& collider) { ray.Cast(collider); };
-  for (BodyNative* body : bodies_) {
-    // The box that the broad phase holds for the body, as its own ray test would see it.
+  // The box that the broad phase holds for each body, as its own ray test would see it.
+  for (BodyNative* body : filter.bodies ? std::span(bodies_) : std::span<BodyNative*>()) {
     const auto* proxy = static_cast<const btDbvtProxy*>(body->body.getBroadphaseHandle());
     if (proxy && Admits(*body, filter, dynamicBodies) && ray.Crosses(proxy->leaf->volume)) {
       for (ColliderNative* part : body->parts) {

@@ -58,6 +58,7 @@ struct ColliderNative {
   btDbvtNode* triggerLeaf = nullptr;
   btDbvtVolume gridBox;  ///< Where scenery stands, for ray casts.
   bool inGrid = false;
+  int gridLevel = 0;            ///< Which of the grid's levels it is filed in.
   std::uint64_t gridStamp = 0;  ///< The last query of the grid that has looked at it.
   BodyNative* body = nullptr;
   btTransform onBody;  ///< From the body's centre of mass.

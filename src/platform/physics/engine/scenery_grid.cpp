@@ -5,58 +5,61 @@
 namespace platform {
 namespace {
 
-constexpr float kCellSize = 16;  ///< Metres; a city block holds a few cells.
-/// Cells across, in either direction, beyond which a collider is looked at by every query: the
-/// ground, the long roads and the world's walls.
-constexpr int kMostCellsAcross = 8;
 /// Metres from the world's middle beyond which boxes are cut, so that cell numbers stay small.
 constexpr float kFarthest = 1e6f;
-
-int CellOf(float metres) {
-  return static_cast<int>(std::floor(std::clamp(metres, -kFarthest, kFarthest) / kCellSize));
-}
+constexpr int kEverywhere = -1;  ///< The level of a collider that is in none.
 
 }  // namespace
 
-SceneryGrid::Span SceneryGrid::SpanOf(const btVector3& low, const btVector3& high) {
-  return {CellOf(low.x()), CellOf(low.z()), CellOf(high.x()), CellOf(high.z())};
+SceneryGrid::Span SceneryGrid::Level::SpanOf(const btVector3& low, const btVector3& high) const {
+  const auto cell = [this](float metres) {
+    return static_cast<int>(std::floor(std::clamp(metres, -kFarthest, kFarthest) / cellSize));
+  };
+  return {cell(low.x()), cell(low.z()), cell(high.x()), cell(high.z())};
 }
 
-bool SceneryGrid::Large(const Span& span) {
-  return span.highX - span.lowX >= kMostCellsAcross || span.highZ - span.lowZ >= kMostCellsAcross;
+bool SceneryGrid::Level::Holds(const Span& span) const {
+  return span.highX - span.lowX < mostAcross && span.highZ - span.lowZ < mostAcross;
 }
 
 void SceneryGrid::Add(ColliderNative& collider, const btVector3& low, const btVector3& high) {
   Remove(collider);
   collider.gridBox = btDbvtVolume::FromMM(low, high);
   collider.inGrid = true;
-  const Span span = SpanOf(low, high);
-  if (Large(span)) {
-    large_.push_back(&collider);
+  collider.gridLevel = kEverywhere;
+  for (int index = 0; index < std::ssize(levels_); ++index) {
+    Level& level = levels_[index];
+    const Span span = level.SpanOf(low, high);
+    if (!level.Holds(span)) {
+      continue;
+    }
+    collider.gridLevel = index;
+    for (int x = span.lowX; x <= span.highX; ++x) {
+      for (int z = span.lowZ; z <= span.highZ; ++z) {
+        level.cells[Key(x, z)].push_back(&collider);
+      }
+    }
     return;
   }
-  for (int x = span.lowX; x <= span.highX; ++x) {
-    for (int z = span.lowZ; z <= span.highZ; ++z) {
-      cells_[Key(x, z)].push_back(&collider);
-    }
-  }
+  everywhere_.push_back(&collider);
 }
 
 void SceneryGrid::Remove(ColliderNative& collider) {
   if (!std::exchange(collider.inGrid, false)) {
     return;
   }
-  const Span span = SpanOf(collider.gridBox.Mins(), collider.gridBox.Maxs());
-  if (Large(span)) {
-    std::erase(large_, &collider);
+  if (collider.gridLevel == kEverywhere) {
+    std::erase(everywhere_, &collider);
     return;
   }
+  Level& level = levels_[collider.gridLevel];
+  const Span span = level.SpanOf(collider.gridBox.Mins(), collider.gridBox.Maxs());
   for (int x = span.lowX; x <= span.highX; ++x) {
     for (int z = span.lowZ; z <= span.highZ; ++z) {
-      const auto cell = cells_.find(Key(x, z));
+      const auto cell = level.cells.find(Key(x, z));
       std::erase(cell->second, &collider);
       if (cell->second.empty()) {
-        cells_.erase(cell);
+        level.cells.erase(cell);
       }
     }
   }

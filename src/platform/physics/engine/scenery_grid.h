@@ -1,6 +1,7 @@
 // Scenery filed by where it stands on the ground, so that a ray looks only at what lies under it.
 #pragma once
 
+#include <array>
 #include <cstdint>
 #include <unordered_map>
 #include <vector>
@@ -24,20 +25,22 @@ class SceneryGrid {
         visit(*collider);
       }
     };
-    for (ColliderNative* collider : large_) {
-      once(collider);
+    for (ColliderNative* collider : everywhere_) {
+      visit(*collider);
     }
-    const Span span = SpanOf(low, high);
-    if (span.Cells() > static_cast<std::int64_t>(cells_.size())) {
-      for (const auto& [key, colliders] : cells_) {
-        std::ranges::for_each(colliders, once);
+    for (const Level& level : levels_) {
+      const Span span = level.SpanOf(low, high);
+      if (span.Cells() > static_cast<std::int64_t>(level.cells.size())) {
+        for (const auto& [key, colliders] : level.cells) {
+          std::ranges::for_each(colliders, once);
+        }
+        continue;
       }
-      return;
-    }
-    for (int x = span.lowX; x <= span.highX; ++x) {
-      for (int z = span.lowZ; z <= span.highZ; ++z) {
-        if (const auto cell = cells_.find(Key(x, z)); cell != cells_.end()) {
-          std::ranges::for_each(cell->second, once);
+      for (int x = span.lowX; x <= span.highX; ++x) {
+        for (int z = span.lowZ; z <= span.highZ; ++z) {
+          if (const auto cell = level.cells.find(Key(x, z)); cell != level.cells.end()) {
+            std::ranges::for_each(cell->second, once);
+          }
         }
       }
     }
@@ -55,14 +58,24 @@ class SceneryGrid {
     }
   };
 
-  static Span SpanOf(const btVector3& low, const btVector3& high);
-  static bool Large(const Span& span);
+  /// Square cells of one size, each with the colliders that stand over it.
+  struct Level {
+    float cellSize;  ///< Metres.
+    int mostAcross;  ///< Cells, in either direction, that a collider filed here may span.
+    std::unordered_map<std::int64_t, std::vector<ColliderNative*>> cells;
+
+    Span SpanOf(const btVector3& low, const btVector3& high) const;
+    bool Holds(const Span& span) const;
+  };
+
   static std::int64_t Key(int x, int z) {
     return std::int64_t{x} << 32 | static_cast<std::uint32_t>(z);
   }
 
-  std::unordered_map<std::int64_t, std::vector<ColliderNative*>> cells_;
-  std::vector<ColliderNative*> large_;  ///< Over too many cells to be filed in each.
+  /// Most colliders are small and go in the first level. The ground, long roads and the world's
+  /// walls go in the second, and anything larger still is looked at by every query.
+  std::array<Level, 2> levels_{Level{16, 8}, Level{256, 16}};
+  std::vector<ColliderNative*> everywhere_;
   std::uint64_t stamp_ = 0;
 };
 
