@@ -24,7 +24,9 @@ void Transform::SetPosition(Vec3 position) {
 }
 
 Quat Transform::Rotation() const {
-  Refresh();
+  if (std::exchange(rotationStale_, false)) {
+    rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
+  }
   return rotation_;
 }
 
@@ -108,11 +110,13 @@ void Transform::SetSiblingIndex(int index) {
 }
 
 void Transform::MarkMoved() {
-  // Everything below a stale transform is stale too, and its watchers have been told.
-  if (std::exchange(stale_, true)) {
+  // Everything below a stale transform is stale too, and its watchers have been told. Below a
+  // stale rotation, every rotation is stale.
+  const bool wasStale = std::exchange(stale_, true);
+  if (std::exchange(rotationStale_, true) && wasStale) {
     return;
   }
-  for (const Ref<Component>& watcher : watchers_) {
+  for (const Ref<Component>& watcher : wasStale ? std::span<Ref<Component>>() : watchers_) {
     if (Component* component = watcher.Get()) {
       component->OnTransformChanged();
     }
@@ -135,6 +139,7 @@ void Transform::Refresh() const {
     rotation_ = parent_->rotation_ * rotation_;
   }
   stale_ = false;
+  rotationStale_ = false;
   Refreshed();
 }
 

@@ -93,6 +93,8 @@ class Transform : public Component {
   mutable Mat4 matrix_;
   mutable Quat rotation_;
   mutable bool stale_ = true;
+  /// The rotation alone may be fresh while the matrix is stale, since many read only that.
+  mutable bool rotationStale_ = true;
 };
 
 }  // namespace platform
