@@ -75,6 +75,10 @@ struct RayQuery {
   }
 
   void CastAtShape(ColliderNative& collider) {
+    if (collider.geometry->shape->isConcave()) {
+      CastAtTriangles(collider);
+      return;
+    }
     const btVector3 end = origin + direction * distance;
     btCollisionWorld::ClosestRayResultCallback result(origin, end);
     // The height field's own walk is not made for rays that point straight down.
@@ -87,6 +91,36 @@ struct RayQuery {
     if (result.hasHit()) {
       distance *= result.m_closestHitFraction;
       normal = result.m_hitNormalWorld.normalized();
+      nearest = &collider;
+    }
+  }
+
+  /// Tests each triangle under the ray's bounds, as Bullet's own ray test does for a height field.
+  /// For a mesh, Bullet walks its tree along the line instead; for the short rays that find the
+  /// ground, the bounds find the same triangles with less work.
+  void CastAtTriangles(ColliderNative& collider) {
+    struct Nearest : btTriangleRaycastCallback {
+      using btTriangleRaycastCallback::btTriangleRaycastCallback;
+      btVector3 normal;
+      btScalar reportHit(const btVector3& hitNormal, btScalar hitFraction, int, int) override {
+        normal = hitNormal;
+        return hitFraction;
+      }
+    };
+    const btTransform pose = collider.WorldTransform();
+    const btTransform toShape = pose.inverse();
+    const btVector3 from = toShape * origin;
+    const btVector3 to = toShape * (origin + direction * distance);
+    btVector3 low = from;
+    btVector3 high = from;
+    low.setMin(to);
+    high.setMax(to);
+    Nearest triangles(from, to, btTriangleRaycastCallback::kF_DisableHeightfieldAccelerator);
+    static_cast<const btConcaveShape&>(*collider.geometry->shape)
+        .processAllTriangles(&triangles, low, high);
+    if (triangles.m_hitFraction < 1) {
+      distance *= triangles.m_hitFraction;
+      normal = (pose.getBasis() * triangles.normal).normalized();
       nearest = &collider;
     }
   }
