@@ -2,6 +2,7 @@
 #pragma once
 
 #include <optional>
+#include <span>
 #include <vector>
 
 #include "platform/physics/collider.h"
@@ -31,6 +32,11 @@ struct Physics {
   /// The nearest hit. A ray that starts inside a box or a hull does not hit it.
   static std::optional<RaycastHit> Raycast(Vec3 origin, Vec3 direction, float maxDistance,
                                            const QueryFilter& filter = {});
+  /// The nearest hit of each ray, from points near one another, into the same number of `hits`.
+  /// One look at what lies around serves them all.
+  static void RaycastEach(std::span<const Vec3> origins, Vec3 direction, float maxDistance,
+                          std::span<std::optional<RaycastHit>> hits,
+                          const QueryFilter& filter = {});
   static std::vector<Ref<Collider>> OverlapSphere(Vec3 center, float radius,
                                                   const QueryFilter& filter = {});
   static std::vector<Ref<Collider>> OverlapBox(Vec3 center, Vec3 size, Quat rotation = {},

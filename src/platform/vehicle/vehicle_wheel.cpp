@@ -27,12 +27,16 @@ float LiftOverGround(Vec3 hub, Quat axes, float radius, float width) {
                                           {-axle * (width / 2), 0},
                                           {ahead * (radius * kTreadReach), rise},
                                           {-ahead * (radius * kTreadReach), rise}};
+  std::array<Vec3, std::size(tread)> from;
+  std::ranges::transform(tread, from.begin(),
+                         [hub](const auto& point) { return hub + point.first; });
+  std::array<std::optional<RaycastHit>, std::size(tread)> ground;
+  Physics::RaycastEach(from, -kUp, radius, ground, {.bodies = false});
   const float bottom = hub.y - radius;
   float lift = 0;
-  for (const auto& [offset, rise] : tread) {
-    const Vec3 from = hub + offset;
-    if (const auto ground = Physics::Raycast(from, -kUp, radius, {.bodies = false})) {
-      lift = std::max(lift, ground->point.y - bottom - rise);
+  for (std::size_t i = 0; i < std::size(tread); ++i) {
+    if (ground[i]) {
+      lift = std::max(lift, ground[i]->point.y - bottom - tread[i].second);
     }
   }
   return std::min(lift, kMostLift * radius);

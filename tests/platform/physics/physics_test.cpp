@@ -1,5 +1,7 @@
 #include "platform/physics/physics.h"
 
+#include <set>
+
 #include "platform/physics/collision.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/terrain_collider.h"
@@ -228,6 +230,42 @@ TEST_F(PhysicsTest, RaysFindSceneryWhereItStandsNowFromAnyLength) {
   post.gameObject().SetActive(false);
   EXPECT_FLOAT_EQ(distance({-70, 10, 5}, {-70, 0, 5}), -1);
   EXPECT_FLOAT_EQ(distance({-300, 1, 5}, {100, 1, 5}), -1);
+}
+
+TEST_F(PhysicsTest, RaysCastTogetherFindWhatEachFindsAlone) {
+  Floor();
+  Box("kerb", {2, 0.1f, 0}, {1, 0.2f, 4});
+  const auto data = std::make_shared<TerrainData>();
+  data->columns = 3;
+  data->rows = 3;
+  data->cellSize = 2;
+  data->heights = {0.3f, 0.5f, 0.2f, 0.4f, 0.1f, 0.6f, 0.2f, 0.3f, 0.5f};
+  GameObject::Create("land").Add<TerrainCollider>(data).transform().SetPosition({-5, 0, -2});
+  const auto sheet = std::make_shared<Mesh>();
+  sheet->vertices = {{4, 0.4f, -2}, {4, 0.2f, 2}, {6, 0.3f, 2}, {6, 0.5f, -2}};
+  sheet->triangles = {0, 1, 2, 0, 2, 3};
+  GameObject::Create("ramp").Add<MeshCollider>(sheet);
+
+  // More than go at once, over the floor, the kerb, the ground, the ramp and nothing.
+  std::vector<Vec3> origins;
+  for (float x = -4.5f; x < 7; x += 0.5f) {
+    origins.push_back({x, 1, 0.25f * x});
+  }
+  origins.push_back({500, 1, 0});
+  std::vector<std::optional<RaycastHit>> together(origins.size());
+  Physics::RaycastEach(origins, -kUp, 1.5f, together);
+  std::set<std::string> found;
+  for (std::size_t i = 0; i < origins.size(); ++i) {
+    const auto alone = Physics::Raycast(origins[i], -kUp, 1.5f);
+    ASSERT_EQ(together[i].has_value(), alone.has_value()) << i;
+    if (alone) {
+      EXPECT_FLOAT_EQ(together[i]->distance, alone->distance) << i;
+      EXPECT_EQ(together[i]->collider, alone->collider) << i;
+      found.insert(alone->collider->gameObject().name);
+    }
+  }
+  EXPECT_EQ(found, (std::set<std::string>{"floor", "kerb", "land", "ramp"}));
+  EXPECT_FALSE(together.back());
 }
 
 TEST_F(PhysicsTest, TerrainAndMeshesAreSolidWhereTheirDataSays) {

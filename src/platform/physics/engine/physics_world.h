@@ -32,6 +32,10 @@ class PhysicsWorld : public System {
   /// Without a flush. `dynamicBodies` false leaves out the bodies that are not kinematic.
   std::optional<RaycastHit> Cast(Vec3 origin, Vec3 direction, float length,
                                  const QueryFilter& filter, bool dynamicBodies);
+  /// The same for rays from several points, into the same number of `hits`.
+  void CastEach(std::span<const Vec3> origins, Vec3 direction, float length,
+                const QueryFilter& filter, bool dynamicBodies,
+                std::span<std::optional<RaycastHit>> hits);
 
   void BeforeSteps() override;
   void Step() override;
