@@ -88,7 +88,7 @@ void Physics::RaycastEach(std::span<const Vec3> origins, Vec3 direction, float m
                           std::span<std::optional<RaycastHit>> hits, const QueryFilter& filter) {
   PhysicsWorld& world = SystemOf<PhysicsWorld>();
   world.Flush();
-  world.CastEach(origins, Normalized(direction), maxDistance, filter, true, hits);
+  world.CastEach(origins, Normalized(direction), {&maxDistance, 1}, filter, true, hits);
 }
 
 std::vector<Ref<Collider>> Physics::OverlapSphere(Vec3 center, float radius,

@@ -32,8 +32,9 @@ class PhysicsWorld : public System {
   /// Without a flush. `dynamicBodies` false leaves out the bodies that are not kinematic.
   std::optional<RaycastHit> Cast(Vec3 origin, Vec3 direction, float length,
                                  const QueryFilter& filter, bool dynamicBodies);
-  /// The same for rays from several points, into the same number of `hits`.
-  void CastEach(std::span<const Vec3> origins, Vec3 direction, float length,
+  /// The same for rays from several points, into the same number of `hits`. There is one length
+  /// for all of them, or one for each.
+  void CastEach(std::span<const Vec3> origins, Vec3 direction, std::span<const float> lengths,
                 const QueryFilter& filter, bool dynamicBodies,
                 std::span<std::optional<RaycastHit>> hits);
 

@@ -174,9 +174,9 @@ struct TriangleFan : btTriangleCallback {
 
 }  // namespace
 
-void PhysicsWorld::CastEach(std::span<const Vec3> origins, Vec3 direction, float length,
-                            const QueryFilter& filter, bool dynamicBodies,
-                            std::span<std::optional<RaycastHit>> hits) {
+void PhysicsWorld::CastEach(std::span<const Vec3> origins, Vec3 direction,
+                            std::span<const float> lengths, const QueryFilter& filter,
+                            bool dynamicBodies, std::span<std::optional<RaycastHit>> hits) {
   std::array<RayQuery, kMostRaysAtOnce> queries;
   for (std::size_t first = 0; first < origins.size(); first += kMostRaysAtOnce) {
     const std::span<RayQuery> rays(queries.data(),
@@ -185,6 +185,7 @@ void PhysicsWorld::CastEach(std::span<const Vec3> origins, Vec3 direction, float
     Vec3 high = origins[first];
     for (std::size_t i = 0; i < rays.size(); ++i) {
       const Vec3 from = origins[first + i];
+      const float length = lengths[lengths.size() == 1 ? 0 : first + i];
       rays[i].Aim(from, direction, length);
       low = glm::min(low, glm::min(from, from + direction * length));
       high = glm::max(high, glm::max(from, from + direction * length));
@@ -234,7 +235,7 @@ void PhysicsWorld::CastEach(std::span<const Vec3> origins, Vec3 direction, float
 std::optional<RaycastHit> PhysicsWorld::Cast(Vec3 origin, Vec3 direction, float length,
                                              const QueryFilter& filter, bool dynamicBodies) {
   std::optional<RaycastHit> hit;
-  CastEach({&origin, 1}, direction, length, filter, dynamicBodies, {&hit, 1});
+  CastEach({&origin, 1}, direction, {&length, 1}, filter, dynamicBodies, {&hit, 1});
   return hit;
 }
 

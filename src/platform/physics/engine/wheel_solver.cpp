@@ -5,7 +5,7 @@
 namespace platform {
 namespace {
 
-constexpr int kMaxWheels = 8;
+constexpr std::size_t kMaxWheels = 8;
 constexpr int kIterations = 3;
 // Metres that a wheel can always move from its rest, so that a car on the lowest stance still
 // rides.
@@ -88,20 +88,29 @@ float WheelSolver::LoadShare(const WheelCollider& wheel) const {
   return std::max(1 / count + (body_.center.z - mean) * (wheel.top_.z - mean) / spread, 0.01f);
 }
 
-bool WheelSolver::Touch(WheelCollider& wheel, Contact& contact) {
+WheelSolver::Probe WheelSolver::Aim(const WheelCollider& wheel) const {
   const SuspensionSpring& spring = wheel.suspensionSpring;
-  const float weight = body_.owner.Mass() * -Physics::kGravity.y * LoadShare(wheel);
+  Probe probe;
+  probe.weight = body_.owner.Mass() * -Physics::kGravity.y * LoadShare(wheel);
   const float rest = wheel.RestLength();
-  const float droop = std::max(wheel.suspensionDistance - rest,
-                               std::min(weight / std::max(spring.spring, 1.0f), kMostSag));
-  const float bump = std::max(rest, kLeastBump);
-
+  probe.droop = std::max(wheel.suspensionDistance - rest,
+                         std::min(probe.weight / std::max(spring.spring, 1.0f), kMostSag));
   // The ray starts a radius above the travel, so it still finds ground that a hard landing has
   // pushed the wheel into.
+  probe.origin = pose_.position + pose_.rotation * wheel.top_ + pose_.rotation * kUp * wheel.radius;
+  probe.length = rest + 2 * wheel.radius + probe.droop;
+  return probe;
+}
+
+bool WheelSolver::Touch(WheelCollider& wheel, const Probe& probe,
+                        const std::optional<RaycastHit>& hit, Contact& contact) {
+  const SuspensionSpring& spring = wheel.suspensionSpring;
+  const float weight = probe.weight;
+  const float rest = wheel.RestLength();
+  const float droop = probe.droop;
+  const float bump = std::max(rest, kLeastBump);
   const Vec3 up = pose_.rotation * kUp;
   const float restDistance = rest + 2 * wheel.radius;
-  const Vec3 origin = pose_.position + pose_.rotation * wheel.top_ + up * wheel.radius;
-  const auto hit = world_.Cast(origin, -up, restDistance + droop, {}, false);
   if (!hit || glm::dot(hit->normal, up) < kSteepestGround) {
     wheel.hit_.reset();
     wheel.compression_ = MoveTowards(wheel.compression_, -droop, 2 * seconds_);
@@ -201,11 +210,33 @@ void WheelSolver::Finish(const Contact& contact) const {
 }
 
 void WheelSolver::Solve() {
+  // The wheels look for the ground together, so that they share one look at what lies around.
+  const std::size_t cast = std::min(body_.wheels.size(), kMaxWheels);
+  std::array<Probe, kMaxWheels> probes;
+  std::array<Vec3, kMaxWheels> origins;
+  std::array<float, kMaxWheels> lengths;
+  std::array<std::optional<RaycastHit>, kMaxWheels> hits;
+  for (std::size_t i = 0; i < cast; ++i) {
+    probes[i] = Aim(*body_.wheels[i]);
+    origins[i] = probes[i].origin;
+    lengths[i] = probes[i].length;
+  }
+  const Vec3 down = -(pose_.rotation * kUp);
+  world_.CastEach({origins.data(), cast}, down, {lengths.data(), cast}, {}, false,
+                  {hits.data(), cast});
+
   std::array<Contact, kMaxWheels> storage;
   std::size_t count = 0;
-  for (WheelCollider* wheel : body_.wheels) {
+  const auto touch = [&](std::size_t i) {
+    const Probe probe = i < cast ? probes[i] : Aim(*body_.wheels[i]);
+    return Touch(*body_.wheels[i], probe,
+                 i < cast ? hits[i] : world_.Cast(probe.origin, down, probe.length, {}, false),
+                 storage[count]);
+  };
+  for (std::size_t i = 0; i < body_.wheels.size(); ++i) {
+    WheelCollider* wheel = body_.wheels[i];
     const float freeSpin = wheel->spin_ + wheel->motorTorque * seconds_ / Inertia(*wheel);
-    if (count < storage.size() && Touch(*wheel, storage[count])) {
+    if (count < storage.size() && touch(i)) {
       storage[count].wheel = wheel;
       storage[count].freeSpin = freeSpin;
       ++count;

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/physics/engine/natives.h"
+#include "platform/physics/physics.h"
 #include "platform/physics/wheel_collider.h"
 
 namespace platform {
@@ -42,11 +43,21 @@ class WheelSolver {
     float springImpulse = 0;
   };
 
+  /// Where a wheel's ray for the ground starts and how far it reaches, with what it bears.
+  struct Probe {
+    Vec3 origin;
+    float length = 0;
+    float weight = 0;  ///< Newtons that the wheel carries when the body stands level.
+    float droop = 0;   ///< Metres it may hang below its rest.
+  };
+
   Row MakeRow(Vec3 direction, Vec3 point, Vec3 groundVelocity) const;
   float Speed(const Row& row) const;
   void SetImpulse(Row& row, float impulse);
   float LoadShare(const WheelCollider& wheel) const;
-  bool Touch(WheelCollider& wheel, Contact& contact);
+  Probe Aim(const WheelCollider& wheel) const;
+  bool Touch(WheelCollider& wheel, const Probe& probe, const std::optional<RaycastHit>& hit,
+             Contact& contact);
   void SoftenTyre(Contact& contact) const;
   void Relax(Contact& contact);
   float BrakeImpulse(const WheelCollider& wheel) const;
