@@ -168,6 +168,16 @@ TEST_F(SceneTest, SpaceIsLeftHandedAndChildrenFollowTheirParents) {
   child.SetParent(nullptr);
   EXPECT_LT(glm::distance(child.LocalPosition(), Vec3(16, 0, 0)), 1e-4f);
 
+  // A rotation that is read on its own still follows every turn above it.
+  Transform& wheel = parent.gameObject().AddChild("wheel", {}).transform();
+  const auto facing = [&wheel] { return wheel.Rotation() * kForward; };
+  EXPECT_LT(glm::distance(facing(), kRight), 1e-5f);
+  parent.SetRotation(Euler(0, 180, 0));
+  EXPECT_LT(glm::distance(facing(), -kForward), 1e-5f);
+  parent.SetRotation(Euler(0, 270, 0));
+  EXPECT_LT(glm::distance(facing(), -kRight), 1e-5f);
+  EXPECT_LT(glm::distance(wheel.Forward(), -kRight), 1e-5f);
+
   EXPECT_LT((Euler(30, 0, 0) * kForward).y, 0) << "positive pitch looks down";
   EXPECT_LT(glm::distance(ToEuler(Euler(-20, -140, 75)), Vec3(340, 220, 75)), 1e-3f);
   for (const Vec3& direction : {Vec3(1, 2, -3), kUp, -kUp}) {
