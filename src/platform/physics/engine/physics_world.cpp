@@ -18,7 +18,7 @@ constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 constexpr int kPooledContacts = 1024;
 /// Of a moving body's half size, by which the broad phase stretches its box ahead of it. Without
 /// it, a car that moves more than 5 cm in a step looks for new neighbours all over the scenery.
-constexpr float kBoxLead = 0.5f;
+constexpr float kBoxLead = 1;
 
 /// Gives each new contact the friction and bounce of its two colliders, and keeps a hull that
 /// slides over a mesh from catching on the seams between triangles.
