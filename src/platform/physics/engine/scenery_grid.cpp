@@ -13,7 +13,9 @@ constexpr int kEverywhere = -1;  ///< The level of a collider that is in none.
 
 SceneryGrid::Span SceneryGrid::Level::SpanOf(const btVector3& low, const btVector3& high) const {
   const auto cell = [this](float metres) {
-    return static_cast<int>(std::floor(std::clamp(metres, -kFarthest, kFarthest) / cellSize));
+    // A box that is not a number anywhere has no place, and must not make a cell number of one.
+    const float kept = std::isnan(metres) ? 0 : std::clamp(metres, -kFarthest, kFarthest);
+    return static_cast<int>(std::floor(kept / cellSize));
   };
   return {cell(low.x()), cell(low.z()), cell(high.x()), cell(high.z())};
 }
