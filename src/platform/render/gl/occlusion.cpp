@@ -15,6 +15,10 @@ constexpr float kFarthestOccluder = 400;
 constexpr float kFacingMargin = 1e-3f;
 // Smallest area, in cells squared, of the triangle that fixes a face's plane on the map.
 constexpr float kSmallestFace = 1e-4f;
+// Cells: how far inside an edge's bound a row's covered span is kept, so that the rounding of the
+// division that finds it lets in no cell that the edge passes by. A cell right at it may be left
+// out.
+constexpr float kSpanRounding = 1e-3f;
 
 struct Projected {
   Vec2 cell;       ///< Where it falls on the map.
@@ -71,6 +75,31 @@ std::vector<Vec2> Hull(std::vector<Vec2> points) {
   }
   hull.resize(k > 0 ? k - 1 : 0);
   return hull;
+}
+
+/// The cells `first` to `last` (not included) of the row whose centres lie at `y`, within `x0` to
+/// `x1`, that the outline `hull` covers whole: its edges pass by none of their corners.
+std::pair<int, int> CoveredSpan(const std::vector<Vec2>& hull, float y, int x0, int x1) {
+  // Bounds on the cells' centres, in cells.
+  float left = static_cast<float>(x0) + 0.5f;
+  float right = static_cast<float>(x1) - 0.5f;
+  for (std::size_t i = 0; i < hull.size(); ++i) {
+    const Vec2 a = hull[i];
+    const Vec2 edge = hull[(i + 1) % hull.size()] - a;
+    // A centre x is inside by enough where `room - edge.y * x` is not negative.
+    const float room =
+        edge.x * (y - a.y) + edge.y * a.x - 0.5f * (std::abs(edge.x) + std::abs(edge.y));
+    if (edge.y > 0) {
+      right = std::min(right, room / edge.y - kSpanRounding);
+    } else if (edge.y < 0) {
+      left = std::max(left, room / edge.y + kSpanRounding);
+    } else if (room < 0) {
+      return {x0, x0};
+    }
+  }
+  const int first = static_cast<int>(std::ceil(left - 0.5f));
+  const int last = static_cast<int>(std::floor(right - 0.5f)) + 1;
+  return {std::max(first, x0), std::min(last, x1)};
 }
 
 }  // namespace
@@ -186,19 +215,9 @@ void OcclusionMap::Add(const Mat4& box) {
   const int x1 = std::min(static_cast<int>(std::ceil(high.x)), kWidth);
   const int y1 = std::min(static_cast<int>(std::ceil(high.y)), kHeight);
   for (int y = y0; y < y1; ++y) {
-    for (int x = x0; x < x1; ++x) {
+    const auto [first, last] = CoveredSpan(hull, static_cast<float>(y) + 0.5f, x0, x1);
+    for (int x = first; x < last; ++x) {
       const Vec2 centre(static_cast<float>(x) + 0.5f, static_cast<float>(y) + 0.5f);
-      // Only cells that the outline covers whole: its edges pass by none of their corners.
-      bool covered = true;
-      for (std::size_t i = 0; i < hull.size() && covered; ++i) {
-        const Vec2 a = hull[i];
-        const Vec2 edge = hull[(i + 1) % hull.size()] - a;
-        const float inside = edge.x * (centre.y - a.y) - edge.y * (centre.x - a.x);
-        covered = inside >= 0.5f * (std::abs(edge.x) + std::abs(edge.y));
-      }
-      if (!covered) {
-        continue;
-      }
       float nearness = std::numeric_limits<float>::max();
       for (const Affine2& plane : planes) {
         nearness = std::min(nearness, plane.LeastAround(centre));
