@@ -15,7 +15,7 @@ class Node {
 
   GameObject& operator*() const { return object_; }
   GameObject* operator->() const { return &object_; }
-  RectTransform& rect() const { return dynamic_cast<RectTransform&>(object_.transform()); }
+  RectTransform& rect() const { return ComponentCast<RectTransform>(object_.transform()); }
 
  private:
   GameObject& object_;

@@ -22,7 +22,7 @@ bool IsSandLayer(int layer) {
 
 /// The first layer that covers more than half of the terrain under the wheel, or -1.
 int MainLayer(const WheelHit& hit, int layerCount) {
-  const auto* terrain = dynamic_cast<const TerrainCollider*>(hit.collider.Get());
+  const auto* terrain = ComponentAs<const TerrainCollider>(hit.collider.Get());
   for (int layer = 0; terrain && layer < layerCount; ++layer) {
     if (terrain->LayerWeightAt(layer, hit.point) > 0.5f) {
       return layer;

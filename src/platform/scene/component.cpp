@@ -1,9 +1,19 @@
 #include "platform/scene/component.h"
 
+#include <typeindex>
+#include <unordered_map>
+
+#include "platform/scene/component_cast.h"
+
 #include "platform/scene/lifecycle.h"
 #include "platform/scene/scheduler.h"
 
 namespace platform {
+
+std::uint32_t detail::TypeSlot(const std::type_info& type) {
+  static std::unordered_map<std::type_index, std::uint32_t> slots;
+  return slots.try_emplace(type, static_cast<std::uint32_t>(slots.size() + 1)).first->second;
+}
 
 Transform& Component::transform() const {
   return gameObject_->transform();

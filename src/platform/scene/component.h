@@ -73,12 +73,15 @@ class Component : public Object {
   friend class GameObject;
   friend class Lifecycle;
   friend class Scheduler;
+  template <class T>
+  friend T* ComponentAs(Component* component);
 
   enum Step : std::uint8_t { kFixedStep = 1, kFrameStep = 2, kLateStep = 4 };
 
   GameObject* gameObject_ = nullptr;
   std::uint64_t serial_ = 0;        ///< Order of building, which is the order of every step.
   std::uint32_t routineEpoch_ = 0;  ///< Raised to end every routine started before.
+  std::uint32_t typeSlot_ = 0;      ///< Of its own type, once it is attached.
   std::uint8_t idleSteps_ = 0;
   std::uint8_t listedSteps_ = 0;
   bool enabled_ = true;

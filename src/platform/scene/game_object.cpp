@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/scene/component_cast.h"
 #include "platform/scene/guard.h"
 #include "platform/scene/lifecycle.h"
 
@@ -57,6 +58,7 @@ GameObject& GameObject::AddChild(std::string childName, Vec3 localPosition, Quat
 Component& GameObject::Attach(std::unique_ptr<Component> component) {
   Component& attached = *components_.emplace_back(std::move(component));
   attached.gameObject_ = this;
+  attached.typeSlot_ = detail::TypeSlot(typeid(attached));
   SystemOf<Lifecycle>().Admit(attached);
   return attached;
 }

@@ -6,6 +6,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/scene/component_cast.h"
 #include "platform/scene/transform.h"
 
 namespace platform {
@@ -68,7 +69,7 @@ class GameObject final : public Object {
   template <class T>
   Ref<T> Get() const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) {
+      if (auto* match = ComponentAs<T>(component.get())) {
         return match;
       }
     }
@@ -112,7 +113,7 @@ class GameObject final : public Object {
   template <class T>
   void Collect(std::vector<Ref<T>>& found) const {
     for (const auto& component : components_) {
-      if (auto* match = dynamic_cast<T*>(component.get())) {
+      if (auto* match = ComponentAs<T>(component.get())) {
         found.push_back(match);
       }
     }

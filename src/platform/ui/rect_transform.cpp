@@ -92,7 +92,7 @@ void RectTransform::SetLocalPosition(Vec3 position) {
 }
 
 Rect RectTransform::ParentRect() const {
-  const auto* parent = dynamic_cast<const RectTransform*>(Parent().Get());
+  const auto* parent = ComponentAs<const RectTransform>(Parent().Get());
   return parent ? parent->LocalRect() : Rect{};
 }
 

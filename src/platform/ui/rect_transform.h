@@ -78,7 +78,7 @@ class RectTransform : public Transform {
 class Widget : public Component {
  public:
   /// Throws when the object has a plain transform.
-  RectTransform& rect() const { return dynamic_cast<RectTransform&>(transform()); }
+  RectTransform& rect() const { return ComponentCast<RectTransform>(transform()); }
 };
 
 }  // namespace platform

@@ -61,7 +61,7 @@ void WalkBelow(RectTransform& rect, WidgetView view, float pixelsPerUnit,
     visit(view);
   }
   for (Transform* child : rect.Children()) {
-    auto* widget = dynamic_cast<RectTransform*>(child);
+    auto* widget = ComponentAs<RectTransform>(child);
     if (widget && child->gameObject().ActiveSelf()) {
       WalkBelow(*widget, view, pixelsPerUnit, visit);
     }

@@ -64,7 +64,7 @@ VisibleWidgets VisibleWidgets::Collect() {
     if (view.control) {
       visible.controls.push_back({view.control, box, Responds(*view.control)});
     }
-    auto* label = dynamic_cast<Text*>(view.graphic);
+    auto* label = ComponentAs<Text>(view.graphic);
     if (label && label->color.a > 0) {
       visible.labels.push_back({label, box});
     }

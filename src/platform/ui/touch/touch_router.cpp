@@ -25,7 +25,7 @@ void Send(Control& control, Handler handler, Callback callback, Args... args) {
 }
 
 Ref<Control> ControlAt(Vec2 pixel) {
-  auto* control = dynamic_cast<Control*>(WidgetAt(pixel).Get());
+  auto* control = ComponentAs<Control>(WidgetAt(pixel).Get());
   return control && Responds(*control) ? control : nullptr;
 }
 
