@@ -9,6 +9,12 @@
 
 namespace platform {
 
+class Component;
+namespace detail {
+template <class T>
+T* FirstAs(Component* component);
+}  // namespace detail
+
 class Collider;
 class GameObject;
 class Transform;
@@ -75,6 +81,8 @@ class Component : public Object {
   friend class Scheduler;
   template <class T>
   friend T* ComponentAs(Component* component);
+  template <class T>
+  friend T* detail::FirstAs(Component* component);
 
   enum Step : std::uint8_t { kFixedStep = 1, kFrameStep = 2, kLateStep = 4 };
 

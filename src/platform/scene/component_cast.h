@@ -17,6 +17,32 @@ std::uint32_t TypeSlot(const std::type_info& type);
 
 enum class Match : std::uint8_t { kUnknown, kNo, kStatic, kDynamic };
 
+/// What each type of component is, as a `T`, by type slot. A variable rather than a local, so that
+/// reading it needs no check that it has been made.
+template <class T>
+inline std::vector<Match> matches;
+
+/// Finds and notes the answer for the component's type. Out of line, so that the path taken every
+/// other time is short enough to be inlined.
+template <class T>
+[[gnu::noinline]] T* FirstAs(Component* component) {
+  std::vector<Match>& known = matches<T>;
+  const std::uint32_t slot = component->typeSlot_;
+  if (slot >= known.size()) {
+    known.resize(slot + 1, Match::kUnknown);
+  }
+  T* found = dynamic_cast<T*>(component);
+  if constexpr (requires { static_cast<T*>(component); }) {
+    // The offset to the part that is a `T` is fixed for each type, so once is enough to see.
+    known[slot] = !found                                ? Match::kNo
+                  : found == static_cast<T*>(component) ? Match::kStatic
+                                                        : Match::kDynamic;
+  } else {
+    known[slot] = found ? Match::kDynamic : Match::kNo;
+  }
+  return found;
+}
+
 }  // namespace detail
 
 /// The component as a `T`, or null: the same as `dynamic_cast`.
@@ -25,26 +51,19 @@ T* ComponentAs(Component* component) {
   if (component == nullptr || component->typeSlot_ == 0) {
     return dynamic_cast<T*>(component);
   }
-  static std::vector<detail::Match> known;  // By type slot.
-  const std::uint32_t slot = component->typeSlot_;
-  if (slot >= known.size()) {
-    known.resize(slot + 1, detail::Match::kUnknown);
+  const std::vector<detail::Match>& known = detail::matches<T>;
+  const detail::Match match =
+      component->typeSlot_ < known.size() ? known[component->typeSlot_] : detail::Match::kUnknown;
+  if (match == detail::Match::kNo) {
+    return nullptr;
   }
   if constexpr (requires { static_cast<T*>(component); }) {
-    if (known[slot] == detail::Match::kUnknown) {
-      T* found = dynamic_cast<T*>(component);
-      // The offset to the part that is a `T` is fixed for each type, so once is enough to see.
-      known[slot] = !found                                ? detail::Match::kNo
-                    : found == static_cast<T*>(component) ? detail::Match::kStatic
-                                                          : detail::Match::kDynamic;
-    }
-    if (known[slot] == detail::Match::kStatic) {
+    if (match == detail::Match::kStatic) {
       return static_cast<T*>(component);
     }
-  } else if (known[slot] == detail::Match::kUnknown) {
-    known[slot] = dynamic_cast<T*>(component) ? detail::Match::kDynamic : detail::Match::kNo;
   }
-  return known[slot] == detail::Match::kNo ? nullptr : dynamic_cast<T*>(component);
+  return match == detail::Match::kDynamic ? dynamic_cast<T*>(component)
+                                          : detail::FirstAs<T>(component);
 }
 
 template <class T>
