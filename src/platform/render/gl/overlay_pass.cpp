@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
+
 namespace platform {
 namespace {
 
@@ -51,14 +53,28 @@ void OverlayPass::Draw(const Overlay& overlay, DrawTarget target) {
   glDisable(GL_CULL_FACE);
   glEnable(GL_BLEND);
   glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+  const Vec4 toClip(2.0f / Vec2(target.size), -1, -1);
+  for (Program* program : {&plain_, &textured_}) {
+    program->Use();
+    program->Set("uToClip", toClip);
+  }
+  // Batches mostly alternate between few programs and clips, and each change costs the driver a
+  // new set of state, so only the changes are passed on.
+  const Program* used = &textured_;
+  std::optional<Vec4> clip;
   for (const OverlayBatch& batch : overlay.batches) {
     Program& program = batch.texture ? textured_ : plain_;
-    program.Use();
-    program.Set("uToClip", Vec4(2.0f / Vec2(target.size), -1, -1));
+    if (&program != used) {
+      program.Use();
+      used = &program;
+    }
     if (batch.texture) {
       device_.textures.BindFlat(*batch.texture);
     }
-    SetScissor(batch.clip);
+    if (batch.clip != clip) {
+      SetScissor(batch.clip);
+      clip = batch.clip;
+    }
     device_.DrawTriangles({batch.firstIndex, batch.indexCount});
   }
   glDisable(GL_SCISSOR_TEST);
