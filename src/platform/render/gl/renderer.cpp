@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <optional>
 #include <unordered_set>
 
 #include "platform/render/gl/billboards.h"
@@ -22,11 +23,14 @@ DrawTarget ScreenTarget() {
   return {0, {Screen::Width(), Screen::Height()}};
 }
 
-void Clear(DrawTarget target, Color color) {
+/// Clears the depth, and the colour too unless the picture will be painted over everywhere.
+void Clear(DrawTarget target, std::optional<Color> color) {
   target.Bind();
   glDepthMask(GL_TRUE);
-  glClearColor(color.r, color.g, color.b, color.a);
-  glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  if (color) {
+    glClearColor(color->r, color->g, color->b, color->a);
+  }
+  glClear(color ? GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT : GL_DEPTH_BUFFER_BIT);
 }
 
 }  // namespace
@@ -144,7 +148,9 @@ void Renderer::Passes::DrawCamera(const Camera& camera, DrawTarget output) {
           ? stages.multisampled.Prepare({.size = output.size, .depth = true, .samples = kSamples})
           : resolved;
 
-  Clear(first, toTexture ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1));
+  // The sky is opaque and closes around the eye, so it leaves none of the background to be seen.
+  const Color background = toTexture ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1);
+  Clear(first, view.ShowsSky() ? std::nullopt : std::optional(background));
   DrawScene(view);
   if (smooth) {
     first.CopyTo(resolved, effects.occlusion != nullptr);
