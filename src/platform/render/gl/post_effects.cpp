@@ -103,13 +103,11 @@ void PostEffects::Apply(const View& view, const ActiveEffects& effects, FrameBuf
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
-  half_.Prepare({.size = glm::max(view.size / 2, 1)});
-  quarter_.Prepare({.size = glm::max(view.size / 4, 1)});
   if (effects.occlusion) {
     Occlude(view, *effects.occlusion, scene);
   }
   if (effects.blur) {
-    Blur(*effects.blur, scene, output);
+    Blur(view, *effects.blur, scene, output);
     return;
   }
   // The smear takes the place of the smoothing, so that speed does not cost frames.
@@ -128,7 +126,8 @@ void PostEffects::Occlude(const View& view, const AmbientOcclusionEffect& effect
   occlusion_.Use();
   occlusion_.Set("uDepthMap", Vec4(nearness.y - nearness.x, nearness.x, 0, 0));
   device_.textures.BindDepth(kSecondUnit, scene);
-  Run(occlusion_, {reach, effect.radius, effect.intensity}, scene, half_.Target());
+  const DrawTarget half = half_.Prepare({.size = glm::max(view.size / 2, 1)});
+  Run(occlusion_, {reach, effect.radius, effect.intensity}, scene, half);
   Soften(half_, 1);
   glEnable(GL_BLEND);
   glBlendFunc(GL_ZERO, GL_SRC_COLOR);
@@ -136,11 +135,13 @@ void PostEffects::Occlude(const View& view, const AmbientOcclusionEffect& effect
   glDisable(GL_BLEND);
 }
 
-void PostEffects::Blur(const BlurEffect& effect, const FrameBuffer& scene, DrawTarget output) {
+void PostEffects::Blur(const View& view, const BlurEffect& effect, const FrameBuffer& scene,
+                       DrawTarget output) {
   constexpr float kSpacingPerSize = 0.0022f;  // Of the picture's height.
-  Run(copy_, {}, scene, half_.Target());
-  Run(copy_, {}, half_, quarter_.Target());
-  const float spacing = effect.blurSize * kSpacingPerSize * quarter_.Target().size.y;
+  Run(copy_, {}, scene, half_.Prepare({.size = glm::max(view.size / 2, 1)}));
+  const DrawTarget quarter = quarter_.Prepare({.size = glm::max(view.size / 4, 1)});
+  Run(copy_, {}, half_, quarter);
+  const float spacing = effect.blurSize * kSpacingPerSize * quarter.size.y;
   Soften(quarter_, spacing / 2);
   Soften(quarter_, spacing);
   Run(copy_, {}, quarter_, output);

@@ -28,7 +28,8 @@ class PostEffects {
  private:
   void Occlude(const View& view, const AmbientOcclusionEffect& effect, FrameBuffer& scene);
 
-  void Blur(const BlurEffect& effect, const FrameBuffer& scene, DrawTarget output);
+  void Blur(const View& view, const BlurEffect& effect, const FrameBuffer& scene,
+            DrawTarget output);
   /// Blurs `picture` in place, with taps that many of its pixels apart.
   void Soften(FrameBuffer& picture, float spacing);
   void Run(Program& program, Vec4 settings, const FrameBuffer& input, DrawTarget output);
