@@ -20,14 +20,16 @@ struct Vertex {
   Color32 color;
 };
 
-/// Packs a unit vector into the driver's signed ten-bit format. A step of 1/511 turns the normal
-/// by at most a tenth of a degree, which no light shows, and the mesh takes a fifth less memory.
+/// Packs a direction into the driver's signed ten-bit format. A step of 1/511 turns the normal by
+/// at most a tenth of a degree, which no light shows, and the mesh takes a fifth less memory. The
+/// shader scales normals to unit length anyway, so only the direction is kept.
 std::uint32_t PackNormal(Vec3 normal) {
   constexpr float kSteps = 511;
   constexpr std::uint32_t kMask = 0x3ff;
+  const Vec3 unit = Normalized(normal);
   std::uint32_t packed = 0;
   for (int axis = 0; axis < 3; ++axis) {
-    const auto step = static_cast<std::int32_t>(std::round(Clamp(normal[axis], -1, 1) * kSteps));
+    const auto step = static_cast<std::int32_t>(std::round(unit[axis] * kSteps));
     packed |= (static_cast<std::uint32_t>(step) & kMask) << (10 * axis);
   }
   return packed;
