@@ -55,6 +55,7 @@ void TriggerTracker::Reindex() {
 
 void TriggerTracker::Gather(const BodyNative& body) {
   const btDbvtVolume volume = VolumeOf(body.body);
+  partsPosed_ = false;
   for (const ColliderNative* trigger : ReachOf(body, volume).triggers) {
     if (Intersect(trigger->triggerLeaf->volume, volume)) {
       Test(*trigger, body);
@@ -91,9 +92,11 @@ void TriggerTracker::Test(const ColliderNative& trigger, const BodyNative& body)
   if ((known && known->seen) || trigger.owner.transform().IsWithin(body.owner.transform())) {
     return;
   }
-  for (const ColliderNative* part : body.parts) {
-    if (!ConvexOverlap(*trigger.geometry->shape, trigger.WorldTransform(), *part->geometry->shape,
-                       part->WorldTransform())) {
+  const btTransform pose = trigger.WorldTransform();
+  const std::vector<btTransform>& partPoses = PartPoses(body);
+  for (std::size_t i = 0; i < body.parts.size(); ++i) {
+    const ColliderNative* part = body.parts[i];
+    if (!ConvexOverlap(*trigger.geometry->shape, pose, *part->geometry->shape, partPoses[i])) {
       continue;
     }
     if (known) {
@@ -104,6 +107,16 @@ void TriggerTracker::Test(const ColliderNative& trigger, const BodyNative& body)
     }
     return;
   }
+}
+
+const std::vector<btTransform>& TriggerTracker::PartPoses(const BodyNative& body) {
+  if (!std::exchange(partsPosed_, true)) {
+    partPoses_.clear();
+    for (const ColliderNative* part : body.parts) {
+      partPoses_.push_back(part->WorldTransform());
+    }
+  }
+  return partPoses_;
 }
 
 void TriggerTracker::Report() {

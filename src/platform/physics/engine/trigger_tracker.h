@@ -50,6 +50,8 @@ class TriggerTracker {
 
   const Reach& ReachOf(const BodyNative& body, const btDbvtVolume& volume);
   void Test(const ColliderNative& trigger, const BodyNative& body);
+  /// The world pose of each of the body's colliders, worked out once a gathering.
+  const std::vector<btTransform>& PartPoses(const BodyNative& body);
   /// After overlaps have been taken out of the list.
   void Reindex();
 
@@ -58,6 +60,8 @@ class TriggerTracker {
   std::unordered_map<const BodyNative*, Reach> reaches_;
   std::vector<Overlap> overlaps_;
   std::unordered_map<Pair, std::size_t, PairHash> index_;  ///< Of each in `overlaps_`.
+  std::vector<btTransform> partPoses_;
+  bool partsPosed_ = false;  ///< `partPoses_` holds the poses of the body being gathered.
 };
 
 }  // namespace platform
