@@ -174,13 +174,15 @@ float TrafficSystem::Clearance(const TrafficCar& car) const {
     }
   };
   consider(playerSighting_.position, playerSighting_.forward);
+  // A car that has waited long enough minds only those going its way; the heading is compared
+  // last, since it costs the most.
+  const bool patient = car.waited_ < kPatience;
   for (std::size_t i = 0; i < cars.size(); ++i) {
     const TrafficCar& other = *cars[i];
     if (&other == &car || !other.Running()) {
       continue;
     }
-    const bool sameWay = std::cos((other.yaw_ - car.yaw_) * kDegToRad) > kSameWay;
-    if (sameWay || other.loose_ || car.waited_ < kPatience) {
+    if (patient || other.loose_ || std::cos((other.yaw_ - car.yaw_) * kDegToRad) > kSameWay) {
       consider(sightings_[i].position, sightings_[i].forward);
     }
   }
