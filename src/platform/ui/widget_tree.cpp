@@ -30,7 +30,8 @@ void ApplyControlLook(WidgetView& view) {
   }
 }
 
-void WalkBelow(RectTransform& rect, WidgetView view, float pixelsPerUnit,
+/// `middle` is the screen's centre in pixels, where a canvas's origin lies.
+void WalkBelow(RectTransform& rect, WidgetView view, float pixelsPerUnit, Vec2 middle,
                const WidgetTree::Visitor& visit) {
   const GameObject& object = rect.gameObject();
   if (const CanvasGroup* group = EnabledOn<CanvasGroup>(object)) {
@@ -38,8 +39,7 @@ void WalkBelow(RectTransform& rect, WidgetView view, float pixelsPerUnit,
     view.touchable &= group->blocksRaycasts;
   }
   const Mat4& matrix = rect.Matrix();
-  view.toPixels = {glm::mat2(matrix) * pixelsPerUnit,
-                   Vec2(matrix[3]) * pixelsPerUnit + Screen::Size() / 2.0f};
+  view.toPixels = {glm::mat2(matrix) * pixelsPerUnit, Vec2(matrix[3]) * pixelsPerUnit + middle};
   view.area = rect.LocalRect();
   if (const RectMask* mask = EnabledOn<RectMask>(object)) {
     const Rect padded{view.area.min + Vec2(mask->padding.x, mask->padding.y),
@@ -63,7 +63,7 @@ void WalkBelow(RectTransform& rect, WidgetView view, float pixelsPerUnit,
   for (Transform* child : rect.Children()) {
     auto* widget = ComponentAs<RectTransform>(child);
     if (widget && child->gameObject().ActiveSelf()) {
-      WalkBelow(*widget, view, pixelsPerUnit, visit);
+      WalkBelow(*widget, view, pixelsPerUnit, middle, visit);
     }
   }
 }
@@ -94,7 +94,7 @@ void WidgetTree::Walk(const Visitor& visit) {
   for (const Ref<Canvas> canvas : ordered) {
     if (canvas->Enabled() && canvas->gameObject().ActiveInHierarchy()) {
       WalkBelow(canvas->rect(), {.clip = {Vec2(0), Screen::Size()}}, canvas->PixelsPerWorldUnit(),
-                visit);
+                Screen::Size() / 2.0f, visit);
     }
   }
 }
