@@ -144,6 +144,39 @@ TEST_F(PhysicsTest, ABodyStaysInATurnedZoneUntilItLeavesAndSeesATriggerPlacedOnI
   EXPECT_EQ(witness.events, (Events{"in zone", "in late", "out zone", "out late"}));
 }
 
+// A long zone turned by 45 degrees, away from the origin. The places are the zone's own, but the
+// last is 20 m to the side of its middle in the world: within the box around the zone, and 14 m
+// from its axis.
+TEST_F(PhysicsTest, AZoneHoldsWhatIsInsideItsOwnTurnedBoxAndNothingElse) {
+  constexpr float kZoneYaw = 45;
+  const Vec3 middle(100, 0, 50);
+  struct Case {
+    Vec3 at;
+    float yaw;  ///< From the zone's.
+    bool inside;
+  };
+  const Case cases[] = {
+      {{20, 0, 0}, 0, true},     // Deep inside.
+      {{0, 0, 3.6f}, 45, true},  // Its turned corners reach past the side.
+      {{0, 0, 4.8f}, 0, false},  // Just past the side.
+      {glm::conjugate(Euler(0, kZoneYaw, 0)) * Vec3(20, 0, 0), 0, false},
+  };
+  for (const Case& each : cases) {
+    BoxCollider& zone = Box("zone", middle, {60, 10, 8});
+    zone.isTrigger = true;
+    zone.transform().SetEulerAngles({0, kZoneYaw, 0});
+    Rigidbody& crate = Crate(zone.transform().TransformPoint(each.at), false);
+    crate.transform().SetEulerAngles({0, kZoneYaw + each.yaw, 0});
+    Witness& witness = crate.gameObject().Add<Witness>();
+    Wait(0.1f);
+    EXPECT_EQ(witness.events, each.inside ? Events{"in zone"} : Events{})
+        << each.at.x << " " << each.at.z << " turned " << each.yaw;
+    Destroy(zone.gameObject());
+    Destroy(crate.gameObject());
+    Wait(0.05f);
+  }
+}
+
 TEST_F(PhysicsTest, TriggersMayBeMovedHiddenAndDestroyedFromTheirOwnCallback) {
   Witness& witness = Crate({}, false).gameObject().Add<Witness>();
   BoxCollider& mark = Box("mark", {});

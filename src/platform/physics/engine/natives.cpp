@@ -9,6 +9,9 @@ namespace {
 
 /// A kinematic body that leaps further than this at once was teleported, and pushes nothing.
 constexpr float kTeleportDistance = 3;
+/// Metres by which a box's ball is widened, well beyond the rounding of its bounds, so that a
+/// ball that fits always means bounds that fit.
+constexpr float kBallSlack = 0.01f;
 
 Vec3 FreeAxes(unsigned frozenBits) {
   return {frozenBits & 1 ? 0 : 1, frozenBits & 2 ? 0 : 1, frozenBits & 4 ? 0 : 1};
@@ -154,10 +157,21 @@ bool ConvexOverlap(const btCollisionShape& a, const btTransform& poseA, const bt
   // Anything whose bounds lie inside a box overlaps it. A region's zone holds a car for minutes,
   // and this saves the iterative test in every step of them.
   if (a.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+    const btVector3 half = static_cast<const btBoxShape&>(a).getHalfExtentsWithoutMargin();
+    // A box lies within the ball through its corners, however it is turned, and so do its
+    // bounds: one that sits that deep inside needs no bounds worked out.
+    if (b.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      const btVector3 center = (poseB.getOrigin() - poseA.getOrigin()) * poseA.getBasis();
+      const btScalar reach =
+          static_cast<const btBoxShape&>(b).getHalfExtentsWithMargin().length() + kBallSlack;
+      const btVector3 deepest = center.absolute() + btVector3(reach, reach, reach);
+      if (deepest.x() <= half.x() && deepest.y() <= half.y() && deepest.z() <= half.z()) {
+        return true;
+      }
+    }
     btVector3 low;
     btVector3 high;
     b.getAabb(poseA.inverseTimes(poseB), low, high);
-    const btVector3 half = static_cast<const btBoxShape&>(a).getHalfExtentsWithoutMargin();
     if (low.x() >= -half.x() && low.y() >= -half.y() && low.z() >= -half.z() &&
         high.x() <= half.x() && high.y() <= half.y() && high.z() <= half.z()) {
       return true;
