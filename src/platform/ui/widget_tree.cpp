@@ -30,9 +30,10 @@ void ApplyControlLook(WidgetView& view) {
   }
 }
 
-/// `middle` is the screen's centre in pixels, where a canvas's origin lies.
-void WalkBelow(RectTransform& rect, WidgetView view, float pixelsPerUnit, Vec2 middle,
-               const WidgetTree::Visitor& visit) {
+/// Works out what `rect` inherits, on top of what `view` holds from above it. False when it, and
+/// so everything below it, cannot be seen. `middle` is the screen's centre in pixels, where a
+/// canvas's origin lies.
+bool Inherit(RectTransform& rect, WidgetView& view, float pixelsPerUnit, Vec2 middle) {
   const GameObject& object = rect.gameObject();
   if (const CanvasGroup* group = EnabledOn<CanvasGroup>(object)) {
     view.alpha *= Clamp01(group->alpha);
@@ -48,7 +49,7 @@ void WalkBelow(RectTransform& rect, WidgetView view, float pixelsPerUnit, Vec2 m
   }
   const bool flattened = std::abs(glm::determinant(view.toPixels.axes)) < 1e-6f;
   if (view.alpha < kInvisibleAlpha || view.clip.Empty() || flattened) {
-    return;
+    return false;
   }
 
   view.rect = &rect;
@@ -57,15 +58,43 @@ void WalkBelow(RectTransform& rect, WidgetView view, float pixelsPerUnit, Vec2 m
   if (view.control) {
     ApplyControlLook(view);
   }
+  return true;
+}
+
+RectTransform* ShownWidget(Transform* child) {
+  auto* widget = ComponentAs<RectTransform>(child);
+  return widget && child->gameObject().ActiveSelf() ? widget : nullptr;
+}
+
+void WalkBelow(RectTransform& rect, WidgetView view, float pixelsPerUnit, Vec2 middle,
+               const WidgetTree::Visitor& visit) {
+  if (!Inherit(rect, view, pixelsPerUnit, middle)) {
+    return;
+  }
   if (view.graphic || view.control) {
     visit(view);
   }
   for (Transform* child : rect.Children()) {
-    auto* widget = ComponentAs<RectTransform>(child);
-    if (widget && child->gameObject().ActiveSelf()) {
+    if (RectTransform* widget = ShownWidget(child)) {
       WalkBelow(*widget, view, pixelsPerUnit, middle, visit);
     }
   }
+}
+
+/// The same walk backwards, which ends when `pick` takes a widget.
+bool WalkAbove(RectTransform& rect, WidgetView view, float pixelsPerUnit, Vec2 middle,
+               const WidgetTree::Picker& pick, const WidgetTree::Picker& skip) {
+  if (!Inherit(rect, view, pixelsPerUnit, middle) || skip(view)) {
+    return false;
+  }
+  const std::vector<Transform*>& children = rect.Children();
+  for (auto child = children.rbegin(); child != children.rend(); ++child) {
+    RectTransform* widget = ShownWidget(*child);
+    if (widget && WalkAbove(*widget, view, pixelsPerUnit, middle, pick, skip)) {
+      return true;
+    }
+  }
+  return (view.graphic || view.control) && pick(view);
 }
 
 }  // namespace
@@ -87,14 +116,29 @@ void WidgetTree::BeginFrame() {
   }
 }
 
-void WidgetTree::Walk(const Visitor& visit) {
+std::vector<Ref<Canvas>> WidgetTree::Shown() {
   BeginFrame();  // The screen may have been resized, or a scene loaded, since.
   std::vector<Ref<Canvas>> ordered = canvases_;
   std::ranges::stable_sort(ordered, {}, [](Ref<Canvas> canvas) { return canvas->sortOrder; });
-  for (const Ref<Canvas> canvas : ordered) {
-    if (canvas->Enabled() && canvas->gameObject().ActiveInHierarchy()) {
-      WalkBelow(canvas->rect(), {.clip = {Vec2(0), Screen::Size()}}, canvas->PixelsPerWorldUnit(),
-                Screen::Size() / 2.0f, visit);
+  std::erase_if(ordered, [](Ref<Canvas> canvas) {
+    return !canvas->Enabled() || !canvas->gameObject().ActiveInHierarchy();
+  });
+  return ordered;
+}
+
+void WidgetTree::Walk(const Visitor& visit) {
+  for (const Ref<Canvas> canvas : Shown()) {
+    WalkBelow(canvas->rect(), {.clip = {Vec2(0), Screen::Size()}}, canvas->PixelsPerWorldUnit(),
+              Screen::Size() / 2.0f, visit);
+  }
+}
+
+void WidgetTree::WalkFromTop(const Picker& pick, const Picker& skip) {
+  const std::vector<Ref<Canvas>> shown = Shown();
+  for (auto canvas = shown.rbegin(); canvas != shown.rend(); ++canvas) {
+    if (WalkAbove((*canvas)->rect(), {.clip = {Vec2(0), Screen::Size()}},
+                  (*canvas)->PixelsPerWorldUnit(), Screen::Size() / 2.0f, pick, skip)) {
+      return;
     }
   }
 }

@@ -82,7 +82,11 @@ TEST_F(TouchTest, OnlyWhatCanBeSeenOnTopIsTouched) {
   front.interactable = false;
   EXPECT_EQ(reached(), "nothing");
   front.interactable = true;
-  Canvas::Create("above", 1).gameObject().Add<Image>().blocksTouches = true;
+  // A picture lets touches through unless it blocks them, and of two canvases in the same place
+  // the one built later is on top.
+  Canvas::Create("glass", 1).gameObject().Add<Image>().blocksTouches = false;
+  EXPECT_EQ(reached(), "front click");
+  Canvas::Create("beside", 0).gameObject().Add<Image>().blocksTouches = true;
   EXPECT_EQ(reached(), "nothing");
 }
 
