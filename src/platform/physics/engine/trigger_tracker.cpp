@@ -56,15 +56,17 @@ void TriggerTracker::Reindex() {
 void TriggerTracker::Gather(const BodyNative& body) {
   const btDbvtVolume volume = VolumeOf(body.body);
   partsPosed_ = false;
-  for (const ColliderNative* trigger : ReachOf(body, volume).triggers) {
-    if (Intersect(trigger->triggerLeaf->volume, volume)) {
-      Test(*trigger, body);
+  Reach& reach = ReachOf(body, volume);
+  for (std::size_t i = 0; i < reach.triggers.size(); ++i) {
+    const ColliderNative& trigger = *reach.triggers[i];
+    if (reach.found[i] != step_ && Intersect(trigger.triggerLeaf->volume, volume) &&
+        Test(trigger, body)) {
+      reach.found[i] = step_;
     }
   }
 }
 
-const TriggerTracker::Reach& TriggerTracker::ReachOf(const BodyNative& body,
-                                                     const btDbvtVolume& volume) {
+TriggerTracker::Reach& TriggerTracker::ReachOf(const BodyNative& body, const btDbvtVolume& volume) {
   Reach& reach = reaches_[&body];
   if (reach.revision == revision_ && reach.volume.Contain(volume)) {
     return reach;
@@ -83,14 +85,18 @@ const TriggerTracker::Reach& TriggerTracker::ReachOf(const BodyNative& body,
   reach.triggers.clear();
   Collector collector(reach.triggers);
   tree_.collideTV(tree_.m_root, reach.volume, collector);
+  reach.found.assign(reach.triggers.size(), 0);
   return reach;
 }
 
-void TriggerTracker::Test(const ColliderNative& trigger, const BodyNative& body) {
+bool TriggerTracker::Test(const ColliderNative& trigger, const BodyNative& body) {
   const auto found = index_.find({&trigger, &body});
   Overlap* known = found != index_.end() ? &overlaps_[found->second] : nullptr;
-  if ((known && known->seen) || trigger.owner.transform().IsWithin(body.owner.transform())) {
-    return;
+  if (known && known->seen) {
+    return true;
+  }
+  if (trigger.owner.transform().IsWithin(body.owner.transform())) {
+    return false;
   }
   const btTransform pose = trigger.WorldTransform();
   const std::vector<btTransform>& partPoses = PartPoses(body);
@@ -105,8 +111,9 @@ void TriggerTracker::Test(const ColliderNative& trigger, const BodyNative& body)
       index_[{&trigger, &body}] = overlaps_.size();
       overlaps_.push_back({&trigger, &body, part->owner});
     }
-    return;
+    return true;
   }
+  return false;
 }
 
 const std::vector<btTransform>& TriggerTracker::PartPoses(const BodyNative& body) {
@@ -142,6 +149,7 @@ void TriggerTracker::Report() {
   for (Overlap& overlap : overlaps_) {
     overlap.seen = false;
   }
+  ++step_;
 
   for (const Event& event : events) {
     // An earlier callback may have hidden either side.

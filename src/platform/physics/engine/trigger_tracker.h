@@ -33,6 +33,9 @@ class TriggerTracker {
   struct Reach {
     btDbvtVolume volume;
     std::vector<const ColliderNative*> triggers;
+    /// For each trigger, the step in which the body was last found inside it: in the rest of
+    /// that step, it need not be looked at again.
+    std::vector<std::uint64_t> found;
     std::uint64_t revision = 0;
   };
 
@@ -48,8 +51,9 @@ class TriggerTracker {
     }
   };
 
-  const Reach& ReachOf(const BodyNative& body, const btDbvtVolume& volume);
-  void Test(const ColliderNative& trigger, const BodyNative& body);
+  Reach& ReachOf(const BodyNative& body, const btDbvtVolume& volume);
+  /// Whether the body is inside the trigger in this step.
+  bool Test(const ColliderNative& trigger, const BodyNative& body);
   /// The world pose of each of the body's colliders, worked out once a gathering.
   const std::vector<btTransform>& PartPoses(const BodyNative& body);
   /// After overlaps have been taken out of the list.
@@ -57,6 +61,7 @@ class TriggerTracker {
 
   btDbvt tree_;
   std::uint64_t revision_ = 1;  ///< Raised whenever a trigger is added, moved or removed.
+  std::uint64_t step_ = 1;      ///< Raised at the end of each step.
   std::unordered_map<const BodyNative*, Reach> reaches_;
   std::vector<Overlap> overlaps_;
   std::unordered_map<Pair, std::size_t, PairHash> index_;  ///< Of each in `overlaps_`.
