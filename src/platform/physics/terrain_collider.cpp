@@ -3,6 +3,7 @@
 #include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
 
 #include "platform/physics/engine/natives.h"
+#include "platform/physics/engine/steady_bounds.h"
 
 namespace platform {
 
@@ -39,7 +40,7 @@ void TerrainCollider::BuildShape(Vec3, ColliderShape& shape) const {
   }
   constexpr int kUpAxis = 1;
   const auto [low, high] = std::ranges::minmax(data->heights);
-  shape.shape = std::make_unique<btHeightfieldTerrainShape>(
+  shape.shape = std::make_unique<SteadyBounds<btHeightfieldTerrainShape>>(
       data->columns, data->rows, data->heights.data(), low, high, kUpAxis, false);
   shape.shape->setLocalScaling(btVector3(data->cellSize, 1, data->cellSize));
   // Bullet centres a height field on its bounds.

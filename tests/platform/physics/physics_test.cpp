@@ -331,5 +331,42 @@ TEST_F(PhysicsTest, TerrainAndMeshesAreSolidWhereTheirDataSays) {
   EXPECT_EQ(Physics::OverlapSphere({0, 0.5f, 0}, 1).size(), 1u);
 }
 
+TEST_F(PhysicsTest, AMovedMeshOrTerrainIsSolidWhereItNowStandsAndNowhereElse) {
+  const auto sheet = std::make_shared<Mesh>();
+  sheet->vertices = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}};
+  sheet->triangles = {0, 1, 2, 0, 2, 3};
+  const auto flat = std::make_shared<TerrainData>();
+  flat->columns = 2;
+  flat->rows = 2;
+  flat->cellSize = 10;
+  flat->heights = {0, 0, 0, 0};
+  flat->layers = {{1, 1, 1, 1}};
+  struct Ground {
+    std::function<Collider&(GameObject&)> add;
+    Vec3 middle;
+  };
+  const Ground grounds[] = {
+      {[&](GameObject& object) -> Collider& { return object.Add<MeshCollider>(sheet); }, {}},
+      {[&](GameObject& object) -> Collider& { return object.Add<TerrainCollider>(flat); },
+       {5, 0, 5}},
+  };
+  for (const auto& [add, middle] : grounds) {
+    Collider& floor = add(GameObject::Create("ground"));
+    Rigidbody& first = Crate(middle + Vec3(0, 1, 0));
+    Wait(1);
+    EXPECT_NEAR(first.Position().y, 0.5f, 0.05f);
+    const Vec3 away(30, 3, 0);
+    floor.transform().SetPosition(floor.transform().Position() + away);
+    Rigidbody& second = Crate(middle + away + Vec3(0, 1, 0));
+    Wait(1);
+    EXPECT_NEAR(second.Position().y, 3.5f, 0.05f);
+    EXPECT_LT(first.Position().y, -2);
+    Destroy(floor.gameObject());
+    Destroy(first.gameObject());
+    Destroy(second.gameObject());
+    Wait(0.05f);
+  }
+}
+
 }  // namespace
 }  // namespace test
