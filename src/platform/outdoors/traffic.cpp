@@ -166,11 +166,14 @@ float TrafficSystem::Clearance(const TrafficCar& car) const {
   // waiting in a junction has its middle beside the lane and its nose in it.
   const auto consider = [&](Vec3 other, Vec3 otherForward) {
     const float ahead = glm::dot(other - position, forward);
+    if (!(ahead > 0 && ahead < clear)) {
+      return;  // Behind, or no nearer than what already stands in the way.
+    }
     const float across = kCarHalfWidth * std::abs(glm::dot(otherForward, forward)) +
                          kCarHalfLength * std::abs(glm::dot(otherForward, right));
     const float room = kCarHalfWidth + kSideRoom + across;
-    if (ahead > 0 && std::abs(glm::dot(other - position, right)) < room) {
-      clear = std::min(clear, ahead);
+    if (std::abs(glm::dot(other - position, right)) < room) {
+      clear = ahead;
     }
   };
   consider(playerSighting_.position, playerSighting_.forward);
