@@ -42,10 +42,7 @@ BodyNative::BodyNative(Rigidbody& rigidbody)
   body.setUserPointer(this);
 }
 
-void BodyNative::Sync() {
-  if (!moved && inWorld) {
-    return;
-  }
+void BodyNative::TakePose() {
   moved = false;
   const Pose pose = owner.transform().GetPose();
   SetPose(pose);

@@ -67,8 +67,13 @@ struct ColliderNative {
 struct BodyNative {
   explicit BodyNative(Rigidbody& rigidbody);
 
-  /// Takes over the transform's pose if someone else has set that.
-  void Sync();
+  /// Takes over the transform's pose if someone else has set that. Inline, since nearly every
+  /// body is looked at before every query and nearly none has been moved.
+  void Sync() {
+    if (moved || !inWorld) {
+      TakePose();
+    }
+  }
   /// Puts the colliders together into one shape, and works out how that shape turns.
   void Assemble();
   Pose GetPose() const;
@@ -98,6 +103,9 @@ struct BodyNative {
   Vec3 force;
   Vec3 torque;
   Vec3 approachVelocity;  ///< Before the latest contacts were resolved.
+
+ private:
+  void TakePose();
 };
 
 struct JointNative {
