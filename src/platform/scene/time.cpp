@@ -13,7 +13,8 @@ Clocks& State() {
 }  // namespace
 
 float Time::Delta() {
-  return State().inStep ? kFixedStep : State().delta;
+  const Clocks& clocks = State();
+  return clocks.inStep ? kFixedStep : clocks.delta;
 }
 
 float Time::RealDelta() {
