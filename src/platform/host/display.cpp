@@ -6,6 +6,7 @@
 #include <stb_image_write.h>
 
 #include <fstream>
+#include <utility>
 
 #include "platform/render/screen_capture.h"
 #include "platform/scene/application.h"
@@ -89,6 +90,9 @@ Display::~Display() = default;
 
 RenderStats Display::Draw(RenderQuality quality) {
   BuildOverlay(overlay_);
+  // Showing waits for the last frame's drawing, which is still going while the game works out
+  // the next frame and its widgets; nothing more can be drawn until it is shown.
+  ShowPresented();
   const RenderStats drawn = renderer_->Draw(overlay_, quality);
   for (const std::filesystem::path& file : std::exchange(SystemOf<ScreenCapture>().files, {})) {
     Guard(typeid(ScreenCapture), [&] { WritePng(Picture(), file); });
@@ -97,6 +101,14 @@ RenderStats Display::Draw(RenderQuality quality) {
 }
 
 void Display::Present() {
+  renderer_->Flush();
+  presented_ = true;
+}
+
+void Display::ShowPresented() {
+  if (!std::exchange(presented_, false)) {
+    return;
+  }
   if (kind_ == Kind::kWindow) {
     SDL_GL_SwapWindow(window_.get());
   } else {

@@ -20,10 +20,13 @@ class Display {
   explicit Display(Kind kind, const char* title = "");
   ~Display();
 
-  /// Draws the scene and the widgets as they are now.
+  /// Draws the scene and the widgets as they are now. First shows the frame before, if due.
   RenderStats Draw(RenderQuality quality);
-  /// Shows what was drawn; offscreen, waits until it is done.
+  /// Sets what was drawn going, to be shown when the next frame has been worked out: in software,
+  /// the next frame's reckoning then overlaps with the drawing of this one's last pixels.
   void Present();
+  /// Shows the frame that was presented, if not yet shown; offscreen, waits until it is done.
+  void ShowPresented();
   /// What was drawn and not yet shown in a window.
   Texture Picture() { return renderer_->ReadScreen(); }
 
@@ -42,6 +45,7 @@ class Display {
   std::unique_ptr<void, void (*)(void*)> context_;
   std::optional<Renderer> renderer_;
   Overlay overlay_;
+  bool presented_ = false;  ///< A frame waits to be shown.
 };
 
 /// Throws `std::runtime_error` when the file cannot be written.

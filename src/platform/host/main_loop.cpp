@@ -140,6 +140,8 @@ class MainLoop {
       if (!hidden_) {
         display_.Draw(quality());
         display_.Present();
+      } else {
+        display_.ShowPresented();
       }
     }
   }

@@ -24,6 +24,8 @@ class Renderer {
 
   /// Draws the cameras and then `overlay` to the context's surface, which has the screen's size.
   RenderStats Draw(const Overlay& overlay, RenderQuality quality);
+  /// Sets the drawing going without waiting for it.
+  void Flush();
   /// Waits until the drawing is done.
   void Finish();
   /// The picture just drawn.

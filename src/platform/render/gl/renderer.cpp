@@ -198,6 +198,10 @@ RenderStats Renderer::Draw(const Overlay& overlay, RenderQuality quality) {
   return passes_->Draw(overlay, quality);
 }
 
+void Renderer::Flush() {
+  glFlush();
+}
+
 void Renderer::Finish() {
   glFinish();
 }
