@@ -90,10 +90,11 @@ Display::~Display() = default;
 
 RenderStats Display::Draw(RenderQuality quality) {
   BuildOverlay(overlay_);
+  renderer_->Plan(quality);
   // Showing waits for the last frame's drawing, which is still going while the game works out
-  // the next frame and its widgets; nothing more can be drawn until it is shown.
+  // the next frame, its widgets and what its camera sees; nothing more can be drawn until then.
   ShowPresented();
-  const RenderStats drawn = renderer_->Draw(overlay_, quality);
+  const RenderStats drawn = renderer_->Draw(overlay_);
   for (const std::filesystem::path& file : std::exchange(SystemOf<ScreenCapture>().files, {})) {
     Guard(typeid(ScreenCapture), [&] { WritePng(Picture(), file); });
   }

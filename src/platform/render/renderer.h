@@ -22,8 +22,11 @@ class Renderer {
   Renderer();
   ~Renderer();
 
-  /// Draws the cameras and then `overlay` to the context's surface, which has the screen's size.
-  RenderStats Draw(const Overlay& overlay, RenderQuality quality);
+  /// Works out what the main camera sees at `quality`, without drawing anything yet.
+  void Plan(RenderQuality quality);
+  /// Draws the cameras as planned and then `overlay` to the context's surface, which has the
+  /// screen's size.
+  RenderStats Draw(const Overlay& overlay);
   /// Sets the drawing going without waiting for it.
   void Flush();
   /// Waits until the drawing is done.

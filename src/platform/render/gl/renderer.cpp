@@ -37,7 +37,8 @@ void Clear(DrawTarget target, std::optional<Color> color) {
 
 class Renderer::Passes {
  public:
-  RenderStats Draw(const Overlay& overlay, RenderQuality quality);
+  void Plan(RenderQuality quality);
+  RenderStats Draw(const Overlay& overlay);
 
  private:
   /// Where a picture is drawn when it cannot go straight to its target.
@@ -45,11 +46,19 @@ class Renderer::Passes {
     FrameBuffer multisampled;
     FrameBuffer beforeEffects;
   };
+  /// What one camera is to draw, worked out before any of it is drawn.
+  struct Shot {
+    View view;
+    std::vector<DrawItem> casters;
+    DrawList seen;
+  };
 
+  Shot PlanCamera(const Camera& camera, PixelSize size);
   void DrawTargets(const Overlay& overlay);
   void DrawMainCamera();
   void DrawCamera(const Camera& camera, DrawTarget output);
-  void DrawScene(const View& view);
+  void DrawShot(Shot& shot, DrawTarget output);
+  void DrawScene(const View& view, DrawList& list);
 
   GpuDevice device_;
   StockPictures pictures_;
@@ -67,12 +76,28 @@ class Renderer::Passes {
   std::unordered_set<const Texture*> shownTargets_;
   FrameBuffer held_;                       ///< The picture of a main camera that has been disabled.
   std::optional<std::int64_t> heldFrame_;  ///< The last in which that was shown.
+  std::optional<Shot> planned_;            ///< The running main camera's, for this frame.
 };
 
-RenderStats Renderer::Passes::Draw(const Overlay& overlay, RenderQuality quality) {
-  device_.stats = {};
+void Renderer::Passes::Plan(RenderQuality quality) {
   device_.quality = quality;
-  device_.textures.SetQuality(quality);
+  planned_.reset();
+  const Ref<Camera> camera = Camera::Main();
+  if (camera && camera->Running()) {
+    planned_.emplace(PlanCamera(*camera, ScreenTarget().size));
+  }
+}
+
+Renderer::Passes::Shot Renderer::Passes::PlanCamera(const Camera& camera, PixelSize size) {
+  Shot shot{.view = View(camera, plainEnvironment_, size)};
+  shot.casters = shadows_.Plan(shot.view);
+  shot.seen = FindVisible(shot.view);
+  return shot;
+}
+
+RenderStats Renderer::Passes::Draw(const Overlay& overlay) {
+  device_.stats = {};
+  device_.textures.SetQuality(device_.quality);
   DrawTargets(overlay);
   DrawMainCamera();
   overlay_.Draw(overlay, ScreenTarget());
@@ -117,7 +142,11 @@ void Renderer::Passes::DrawMainCamera() {
   if (!camera) {
     Clear(screen, kBlack);
   } else if (camera->Running()) {
-    DrawCamera(*camera, screen);
+    if (!planned_ || &planned_->view.camera != camera.Get()) {
+      planned_.emplace(PlanCamera(*camera, screen.size));
+    }
+    DrawShot(*planned_, screen);
+    planned_.reset();
   } else {
     // After frames that were not drawn, the picture at hand may be of an earlier pause.
     if (!heldFrame || Time::Frame() > *heldFrame + 1 || held_.Target().size != screen.size) {
@@ -129,8 +158,14 @@ void Renderer::Passes::DrawMainCamera() {
 }
 
 void Renderer::Passes::DrawCamera(const Camera& camera, DrawTarget output) {
-  View view(camera, plainEnvironment_, output.size);
-  shadows_.Draw(view);
+  Shot shot = PlanCamera(camera, output.size);
+  DrawShot(shot, output);
+}
+
+void Renderer::Passes::DrawShot(Shot& shot, DrawTarget output) {
+  const View& view = shot.view;
+  const Camera& camera = view.camera;
+  shadows_.Draw(view, shot.casters);
 
   const bool toTexture = camera.targetTexture != nullptr;
   Stages& stages = toTexture ? targetStages_[{output.size.x, output.size.y}] : screenStages_;
@@ -151,7 +186,7 @@ void Renderer::Passes::DrawCamera(const Camera& camera, DrawTarget output) {
   // The sky is opaque and closes around the eye, so it leaves none of the background to be seen.
   const Color background = toTexture ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1);
   Clear(first, view.ShowsSky() ? std::nullopt : std::optional(background));
-  DrawScene(view);
+  DrawScene(view, shot.seen);
   if (smooth) {
     first.CopyTo(resolved, effects.occlusion != nullptr);
   }
@@ -160,8 +195,7 @@ void Renderer::Passes::DrawCamera(const Camera& camera, DrawTarget output) {
   }
 }
 
-void Renderer::Passes::DrawScene(const View& view) {
-  DrawList list = FindVisible(view);
+void Renderer::Passes::DrawScene(const View& view, DrawList& list) {
   AddBillboards(view, pictures_, billboards_);
   std::ranges::copy(billboards_.Finish(), std::back_inserter(list.blended));
   list.Sort();
@@ -194,8 +228,12 @@ Renderer::~Renderer() {
   GlObject::AbandonAll();
 }
 
-RenderStats Renderer::Draw(const Overlay& overlay, RenderQuality quality) {
-  return passes_->Draw(overlay, quality);
+void Renderer::Plan(RenderQuality quality) {
+  passes_->Plan(quality);
+}
+
+RenderStats Renderer::Draw(const Overlay& overlay) {
+  return passes_->Draw(overlay);
 }
 
 void Renderer::Flush() {

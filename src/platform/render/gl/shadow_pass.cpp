@@ -37,14 +37,20 @@ void ShadowPass::Place(View& view, int texels) {
                   glm::translate(glm::mat4_cast(glm::conjugate(light)), -centre_);
 }
 
-void ShadowPass::Draw(View& view) {
+std::vector<DrawItem> ShadowPass::Plan(View& view) {
   if (!view.camera.atmosphere || view.camera.targetTexture || !view.sun ||
       view.sun->shadows == LightShadows::kNone) {
+    return {};
+  }
+  Place(view, TexelsAcross());
+  return FindShadowCasters(view, Frustum(*view.toShadow));
+}
+
+void ShadowPass::Draw(const View& view, const std::vector<DrawItem>& casters) {
+  if (!view.toShadow) {
     return;
   }
-  const int texels = kTexelsByQuality[static_cast<int>(device_.quality)];
-  Place(view, texels);
-  map_.Prepare({.size = PixelSize(texels), .color = false, .depth = true}).Bind();
+  map_.Prepare({.size = PixelSize(TexelsAcross()), .color = false, .depth = true}).Bind();
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
@@ -52,7 +58,7 @@ void ShadowPass::Draw(View& view) {
   glEnable(GL_POLYGON_OFFSET_FILL);
   glPolygonOffset(1, 200);
   program_.Use();
-  for (const DrawItem& caster : FindShadowCasters(view, Frustum(*view.toShadow))) {
+  for (const DrawItem& caster : casters) {
     const Mat4& model = caster.transform->Matrix();
     program_.Set("uToClip", *view.toShadow * model);
     ChooseFaces(caster, model);
@@ -60,6 +66,10 @@ void ShadowPass::Draw(View& view) {
     device_.DrawTriangles(caster.indices);
   }
   device_.textures.BindShadowMap(map_);
+}
+
+int ShadowPass::TexelsAcross() const {
+  return kTexelsByQuality[static_cast<int>(device_.quality)];
 }
 
 }  // namespace platform

@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/render/gl/device.h"
+#include "platform/render/gl/draw_list.h"
 #include "platform/render/gl/view.h"
 
 namespace platform {
@@ -10,11 +11,16 @@ class ShadowPass {
  public:
   explicit ShadowPass(GpuDevice& device);
 
-  /// If the view has a sun with shadows: draws the map, binds it, and tells the view where it lies.
-  void Draw(View& view);
+  /// If the view has a sun with shadows: tells the view where the map lies, and gives what casts
+  /// shadows into it.
+  std::vector<DrawItem> Plan(View& view);
+  /// If the view has a map: draws `casters` into it and binds it.
+  void Draw(const View& view, const std::vector<DrawItem>& casters);
 
  private:
   void Place(View& view, int texels);
+  /// The map's side at the quality being drawn.
+  int TexelsAcross() const;
 
   GpuDevice& device_;
   Program program_;
