@@ -88,10 +88,11 @@ float SunShare() {
   if (!SHADOW) return 1.0;
   float share;
   if (SOFT_SHADOW) {
+    // Two filtered taps a pixel, across one diagonal or the other like a chequerboard: next to
+    // each other they look as soft as four, at half the cost.
     vec3 a = vec3(0.8, 0.35, 0.0) * view.shadow.x;
-    vec3 b = vec3(-a.y, a.x, 0.0);
-    share = 0.25 * (texture(uShadowMap, vMapped + a) + texture(uShadowMap, vMapped - a) +
-                    texture(uShadowMap, vMapped + b) + texture(uShadowMap, vMapped - b));
+    vec3 across = fract(dot(gl_FragCoord.xy, vec2(0.5))) > 0.25 ? a : vec3(-a.y, a.x, 0.0);
+    share = 0.5 * (texture(uShadowMap, vMapped + across) + texture(uShadowMap, vMapped - across));
   } else {
     share = texture(uShadowMap, vMapped);
   }
