@@ -1,7 +1,6 @@
 #include "platform/physics/terrain_collider.h"
 
-#include <BulletCollision/CollisionShapes/btHeightfieldTerrainShape.h>
-
+#include "platform/physics/engine/height_field.h"
 #include "platform/physics/engine/natives.h"
 #include "platform/physics/engine/steady_bounds.h"
 
@@ -38,10 +37,9 @@ void TerrainCollider::BuildShape(Vec3, ColliderShape& shape) const {
   if (!data || data->columns < 2 || data->rows < 2) {
     return;
   }
-  constexpr int kUpAxis = 1;
   const auto [low, high] = std::ranges::minmax(data->heights);
-  shape.shape = std::make_unique<SteadyBounds<btHeightfieldTerrainShape>>(
-      data->columns, data->rows, data->heights.data(), low, high, kUpAxis, false);
+  shape.shape = std::make_unique<SteadyBounds<HeightField>>(data->columns, data->rows,
+                                                            data->heights.data(), low, high);
   shape.shape->setLocalScaling(btVector3(data->cellSize, 1, data->cellSize));
   // Bullet centres a height field on its bounds.
   const Vec2 size = Vec2(data->columns - 1, data->rows - 1) * data->cellSize;
