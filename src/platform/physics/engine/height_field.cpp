@@ -10,7 +10,7 @@ namespace {
 constexpr int kUpAxis = 1;
 /// Cells looked at beyond the box's own on each side. Bullet rounds the box's ends to the nearest
 /// corner and then widens its walk by one cell, so one more is plenty.
-constexpr double kExtraCells = 2;
+constexpr float kExtraCells = 2;
 constexpr float kInfinity = std::numeric_limits<float>::infinity();
 
 }  // namespace
@@ -26,6 +26,13 @@ void HeightField::setLocalScaling(const btVector3& scaling) {
 }
 
 void HeightField::MeasureBlocks() {
+  blocks_.clear();
+  inverseScale_ = btVector3(1, 1, 1) / m_localScaling;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (!std::isfinite(inverseScale_[axis]) || inverseScale_[axis] == 0) {
+      return;  // A field squashed flat or stretched without end is left to Bullet.
+    }
+  }
   const int cellColumns = m_heightStickWidth - 1;
   const int cellRows = m_heightStickLength - 1;
   blockColumns_ = (cellColumns + kBlockCells - 1) / kBlockCells;
@@ -53,27 +60,25 @@ void HeightField::MeasureBlocks() {
 }
 
 bool HeightField::ClearUnder(const btVector3& low, const btVector3& high) const {
-  // The cells under the box, from its ends in the field's own units, where corner 0 is at -width/2.
-  const auto cells = [](float from, float to, float scale, float width) {
-    const double first = std::floor(from / static_cast<double>(scale) + width / 2) - kExtraCells;
-    const double final = std::ceil(to / static_cast<double>(scale) + width / 2) + kExtraCells;
-    return std::pair(first, final);
-  };
-  const auto [x0, x1] = cells(low.x(), high.x(), m_localScaling.x(), m_width);
-  const auto [z0, z1] = cells(low.z(), high.z(), m_localScaling.z(), m_length);
-  if (std::isnan(x0) || std::isnan(x1) || std::isnan(z0) || std::isnan(z1)) {
+  // A box that is not a number, or is turned inside out, is left to Bullet.
+  if (blocks_.empty() || !(low.x() <= high.x() && low.z() <= high.z())) {
     return false;
   }
-  const auto block = [](double cell, int cellCount) {
-    return static_cast<int>(std::clamp(cell, 0.0, cellCount - 1.0)) / kBlockCells;
+  // The cells under the box, counted from the field's corner at -width/2. The far end is rounded
+  // up by the one added before it is cut down to a whole cell.
+  const auto cell = [](float at, float inverseScale, float width, float beyond, int cells) {
+    return static_cast<int>(
+        std::clamp(at * inverseScale + width / 2 + beyond, 0.0f, static_cast<float>(cells - 1)));
   };
-  const int lowColumn = block(x0, m_heightStickWidth - 1);
-  const int highColumn = block(x1, m_heightStickWidth - 1);
-  const int lowRow = block(z0, m_heightStickLength - 1);
-  const int highRow = block(z1, m_heightStickLength - 1);
+  const int cellColumns = m_heightStickWidth - 1;
+  const int cellRows = m_heightStickLength - 1;
+  const int lowColumn = cell(low.x(), inverseScale_.x(), m_width, -kExtraCells, cellColumns);
+  const int highColumn = cell(high.x(), inverseScale_.x(), m_width, kExtraCells + 1, cellColumns);
+  const int lowRow = cell(low.z(), inverseScale_.z(), m_length, -kExtraCells, cellRows);
+  const int highRow = cell(high.z(), inverseScale_.z(), m_length, kExtraCells + 1, cellRows);
   const Range reach(low[kUpAxis], high[kUpAxis]);
-  for (int row = lowRow; row <= highRow; ++row) {
-    for (int column = lowColumn; column <= highColumn; ++column) {
+  for (int row = lowRow / kBlockCells; row <= highRow / kBlockCells; ++row) {
+    for (int column = lowColumn / kBlockCells; column <= highColumn / kBlockCells; ++column) {
       if (blocks_[static_cast<std::size_t>(row) * blockColumns_ + column].overlaps(reach)) {
         return false;
       }

@@ -29,6 +29,7 @@ class HeightField : public btHeightfieldTerrainShape {
   bool ClearUnder(const btVector3& low, const btVector3& high) const;
 
   std::vector<Range> blocks_;  ///< A row of blocks at a time.
+  btVector3 inverseScale_;
   int blockColumns_ = 0;
 };
 
