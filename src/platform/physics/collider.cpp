@@ -2,6 +2,7 @@
 
 #include <LinearMath/btConvexHullComputer.h>
 
+#include "platform/physics/engine/mesh_shape.h"
 #include "platform/physics/engine/physics_world.h"
 #include "platform/physics/engine/steady_bounds.h"
 
@@ -109,8 +110,7 @@ void MeshCollider::BuildShape(Vec3 scale, ColliderShape& shape) const {
     shape.triangles = std::make_unique<btTriangleIndexVertexArray>(
         mesh->TriangleCount(), reinterpret_cast<int*>(shape.indices.data()), 3 * sizeof(int),
         static_cast<int>(shape.vertices.size()), &shape.vertices.front().x, sizeof(Vec3));
-    shape.shape =
-        std::make_unique<SteadyBounds<btBvhTriangleMeshShape>>(shape.triangles.get(), true);
+    shape.shape = std::make_unique<SteadyBounds<MeshShape>>(shape.triangles.get());
   }
 }
 
