@@ -110,7 +110,9 @@ void MeshCollider::BuildShape(Vec3 scale, ColliderShape& shape) const {
     shape.triangles = std::make_unique<btTriangleIndexVertexArray>(
         mesh->TriangleCount(), reinterpret_cast<int*>(shape.indices.data()), 3 * sizeof(int),
         static_cast<int>(shape.vertices.size()), &shape.vertices.front().x, sizeof(Vec3));
-    shape.shape = std::make_unique<SteadyBounds<MeshShape>>(shape.triangles.get());
+    auto solid = std::make_unique<SteadyBounds<MeshShape>>(shape.triangles.get());
+    shape.survey = solid.get();
+    shape.shape = std::move(solid);
   }
 }
 

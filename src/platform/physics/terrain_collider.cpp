@@ -38,8 +38,10 @@ void TerrainCollider::BuildShape(Vec3, ColliderShape& shape) const {
     return;
   }
   const auto [low, high] = std::ranges::minmax(data->heights);
-  shape.shape = std::make_unique<SteadyBounds<HeightField>>(data->columns, data->rows,
-                                                            data->heights.data(), low, high);
+  auto field = std::make_unique<SteadyBounds<HeightField>>(data->columns, data->rows,
+                                                           data->heights.data(), low, high);
+  shape.survey = field.get();
+  shape.shape = std::move(field);
   shape.shape->setLocalScaling(btVector3(data->cellSize, 1, data->cellSize));
   // Bullet centres a height field on its bounds.
   const Vec2 size = Vec2(data->columns - 1, data->rows - 1) * data->cellSize;

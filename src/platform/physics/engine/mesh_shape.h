@@ -5,6 +5,8 @@
 
 #include <vector>
 
+#include "platform/physics/engine/surveyed_shape.h"
+
 namespace platform {
 
 /// Bullet walks a mesh's tree for every box near it, down to the triangles, and for the cars on
@@ -12,7 +14,7 @@ namespace platform {
 /// looks first at how high the triangles reach over the patches under the box, in the tree's own
 /// whole-numbered units, and walks the tree only where one of them might meet it: the triangles
 /// found, and their order, are Bullet's own.
-class MeshShape : public btBvhTriangleMeshShape {
+class MeshShape : public btBvhTriangleMeshShape, public SurveyedShape {
  public:
   /// The triangles must outlive the shape.
   explicit MeshShape(btStridingMeshInterface* triangles);
@@ -20,6 +22,7 @@ class MeshShape : public btBvhTriangleMeshShape {
   void setLocalScaling(const btVector3& scaling) override;
   void processAllTriangles(btTriangleCallback* callback, const btVector3& low,
                            const btVector3& high) const override;
+  bool ClearUnder(const btVector3& low, const btVector3& high) const override;
 
  private:
   /// The heights that the triangles over a patch reach, in the tree's units.
@@ -30,8 +33,6 @@ class MeshShape : public btBvhTriangleMeshShape {
 
   /// Finds each patch's reach from the boxes of the tree's leaves.
   void Survey();
-  /// Whether no leaf of the tree can meet the box.
-  bool ClearUnder(const btVector3& low, const btVector3& high) const;
 
   btOptimizedBvh* tree_ = nullptr;
   btVector3 origin_;            ///< Where the tree's units start.

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "platform/physics/collider.h"
+#include "platform/physics/engine/surveyed_shape.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/rigidbody.h"
 
@@ -40,6 +41,7 @@ struct ColliderShape {
   std::vector<std::uint32_t> indices;
   std::unique_ptr<btTriangleIndexVertexArray> triangles;
   std::unique_ptr<btCollisionShape> shape;
+  const SurveyedShape* survey = nullptr;  ///< The same shape, if it can tell that a box is clear.
 };
 
 struct ColliderNative {

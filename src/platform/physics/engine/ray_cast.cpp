@@ -1,5 +1,6 @@
 // The nearest solid along each of a few rays.
 #include <BulletCollision/NarrowPhaseCollision/btRaycastCallback.h>
+#include <LinearMath/btAabbUtil2.h>
 
 #include "platform/physics/engine/physics_world.h"
 #include "platform/physics/engine/query_rules.h"
@@ -8,6 +9,9 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kMostRaysAtOnce = 8;  ///< A tyre asks for four.
+/// Metres by which the rays' reach is widened in a shape's space, far beyond the rounding by which
+/// each ray's own ends there may differ from it.
+constexpr float kReachSlack = 0.05f;
 
 /// The nearest hit of a ray on the triangles of one mesh or height field.
 struct TriangleHit : btTriangleRaycastCallback {
@@ -143,10 +147,21 @@ struct TriangleFan : btTriangleCallback {
     }
   }
 
-  /// At the collider, for each ray that crosses the box.
-  void Cast(ColliderNative& collider, const btDbvtVolume& box, std::span<RayQuery> all) {
+  /// At the collider, for each ray that crosses the box. All the rays lie within `reach`.
+  void Cast(ColliderNative& collider, const btDbvtVolume& box, std::span<RayQuery> all,
+            const btDbvtVolume& reach) {
     const btTransform pose = collider.WorldTransform();
     const btTransform toShape = pose.inverse();
+    // Where the shape can tell that the rays' reach holds none of its triangles, no ray need be
+    // brought into its space.
+    if (const SurveyedShape* survey = collider.geometry->survey) {
+      btVector3 low;
+      btVector3 high;
+      btTransformAabb(reach.Mins(), reach.Maxs(), kReachSlack, toShape, low, high);
+      if (survey->ClearUnder(low, high)) {
+        return;
+      }
+    }
     count = 0;
     btVector3 low;
     btVector3 high;
@@ -192,13 +207,14 @@ void PhysicsWorld::CastEach(std::span<const Vec3> origins, Vec3 direction,
     }
 
     TriangleFan fan;
+    const btDbvtVolume reach = btDbvtVolume::FromMM(ToBullet(low), ToBullet(high));
     // A box's test is cheaper than a shape's, so every ray tries every collider's box first.
     const auto cast = [&](ColliderNative& collider, const btDbvtVolume& box) {
       if (!OnLayer(collider, filter)) {
         return;
       }
       if (collider.geometry->shape->isConcave()) {
-        fan.Cast(collider, box, rays);
+        fan.Cast(collider, box, rays, reach);
         return;
       }
       for (RayQuery& ray : rays) {
