@@ -177,6 +177,32 @@ TEST_F(PhysicsTest, AZoneHoldsWhatIsInsideItsOwnTurnedBoxAndNothingElse) {
   }
 }
 
+// A body of two parts, the crate and a bumper 2 m behind it, each 1 m across: the zone is told
+// which part came in, which is the first part only when the whole body is inside.
+TEST_F(PhysicsTest, AZoneIsToldWhichPartOfABodyCameIn) {
+  struct Case {
+    float side;  ///< Of the crate from the zone's axis, in metres; the zone reaches 4 m.
+    const char* part;
+  };
+  const Case cases[] = {{0, "crate"}, {2.5f, "crate"}, {5, "bumper"}};
+  for (const Case& each : cases) {
+    BoxCollider& zone = Box("zone", {100, 0, 50}, {60, 10, 8});
+    zone.isTrigger = true;
+    zone.transform().SetEulerAngles({0, 45, 0});
+    Witness& told = zone.gameObject().Add<Witness>();
+    Rigidbody& crate = Crate(zone.transform().TransformPoint({20, 0, each.side}), false);
+    crate.transform().SetRotation(zone.transform().Rotation());
+    GameObject& bumper = GameObject::Create("bumper", crate.gameObject());
+    bumper.transform().SetLocalPosition({0, 0, -2});
+    bumper.Add<BoxCollider>();
+    Wait(0.1f);
+    EXPECT_EQ(told.events, Events{std::string("in ") + each.part}) << each.side;
+    Destroy(zone.gameObject());
+    Destroy(crate.gameObject());
+    Wait(0.05f);
+  }
+}
+
 TEST_F(PhysicsTest, TriggersMayBeMovedHiddenAndDestroyedFromTheirOwnCallback) {
   Witness& witness = Crate({}, false).gameObject().Add<Witness>();
   BoxCollider& mark = Box("mark", {});

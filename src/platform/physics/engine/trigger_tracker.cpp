@@ -9,6 +9,29 @@ namespace {
 /// every few steps; a slower one, less often.
 constexpr float kReachMargin = 3;
 
+/// Metres by which bounds must lie inside a box to be taken as inside without a closer look: far
+/// beyond the rounding by which a part's own bounds, worked out in the box's space, may differ.
+constexpr float kWholeSlack = 0.01f;
+
+/// Whether the shape, at the pose, is a box that holds the whole of the bounds.
+bool HoldsWhole(const btCollisionShape& shape, const btTransform& pose,
+                const btDbvtVolume& bounds) {
+  if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) {
+    return false;
+  }
+  const btVector3 half = static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin();
+  // The bounds lie within the ball through their corners, however the box is turned. Its middle
+  // is found in the box's space; a NaN anywhere fails every test.
+  const btVector3 middle = (bounds.Center() - pose.getOrigin()) * pose.getBasis();
+  const btScalar reach = bounds.Extents().length() + kWholeSlack;
+  for (int axis = 0; axis < 3; ++axis) {
+    if (!(std::abs(middle[axis]) + reach <= half[axis])) {
+      return false;
+    }
+  }
+  return true;
+}
+
 btDbvtVolume VolumeOf(const btCollisionObject& object) {
   btVector3 low;
   btVector3 high;
@@ -60,7 +83,7 @@ void TriggerTracker::Gather(const BodyNative& body) {
   for (std::size_t i = 0; i < reach.triggers.size(); ++i) {
     const ColliderNative& trigger = *reach.triggers[i];
     if (reach.found[i] != step_ && Intersect(trigger.triggerLeaf->volume, volume) &&
-        Test(trigger, body)) {
+        Test(trigger, body, volume)) {
       reach.found[i] = step_;
     }
   }
@@ -89,7 +112,8 @@ TriggerTracker::Reach& TriggerTracker::ReachOf(const BodyNative& body, const btD
   return reach;
 }
 
-bool TriggerTracker::Test(const ColliderNative& trigger, const BodyNative& body) {
+bool TriggerTracker::Test(const ColliderNative& trigger, const BodyNative& body,
+                          const btDbvtVolume& volume) {
   const auto found = index_.find({&trigger, &body});
   Overlap* known = found != index_.end() ? &overlaps_[found->second] : nullptr;
   if (known && known->seen) {
@@ -99,19 +123,25 @@ bool TriggerTracker::Test(const ColliderNative& trigger, const BodyNative& body)
     return false;
   }
   const btTransform pose = trigger.WorldTransform();
-  const std::vector<btTransform>& partPoses = PartPoses(body);
-  for (std::size_t i = 0; i < body.parts.size(); ++i) {
-    const ColliderNative* part = body.parts[i];
-    if (!ConvexOverlap(*trigger.geometry->shape, pose, *part->geometry->shape, partPoses[i])) {
-      continue;
-    }
+  const auto enter = [&](const ColliderNative& part) {
     if (known) {
       known->seen = true;
     } else {
       index_[{&trigger, &body}] = overlaps_.size();
-      overlaps_.push_back({&trigger, &body, part->owner});
+      overlaps_.push_back({&trigger, &body, part.owner});
     }
     return true;
+  };
+  // Then every part is inside, the first of them too.
+  if (!body.parts.empty() && HoldsWhole(*trigger.geometry->shape, pose, volume)) {
+    return enter(*body.parts.front());
+  }
+  const std::vector<btTransform>& partPoses = PartPoses(body);
+  for (std::size_t i = 0; i < body.parts.size(); ++i) {
+    const ColliderNative* part = body.parts[i];
+    if (ConvexOverlap(*trigger.geometry->shape, pose, *part->geometry->shape, partPoses[i])) {
+      return enter(*part);
+    }
   }
   return false;
 }

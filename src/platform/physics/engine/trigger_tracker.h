@@ -52,8 +52,8 @@ class TriggerTracker {
   };
 
   Reach& ReachOf(const BodyNative& body, const btDbvtVolume& volume);
-  /// Whether the body is inside the trigger in this step.
-  bool Test(const ColliderNative& trigger, const BodyNative& body);
+  /// Whether the body, within `volume`, is inside the trigger in this step.
+  bool Test(const ColliderNative& trigger, const BodyNative& body, const btDbvtVolume& volume);
   /// The world pose of each of the body's colliders, worked out once a gathering.
   const std::vector<btTransform>& PartPoses(const BodyNative& body);
   /// After overlaps have been taken out of the list.
