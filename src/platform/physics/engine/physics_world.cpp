@@ -72,6 +72,22 @@ void PhysicsWorld::Dynamics::updateAabbs() {
   }
 }
 
+void PhysicsWorld::Dynamics::createPredictiveContacts(btScalar seconds) {
+  // Bullet works out where every moving body is heading, to sweep ahead of those that may move
+  // further in a step than their threshold. Without a threshold, all that is left of its work is
+  // to ready each body's share of the step.
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    if (m_nonStaticRigidBodies[i]->getCcdMotionThreshold() != 0) {
+      btDiscreteDynamicsWorld::createPredictiveContacts(seconds);
+      return;
+    }
+  }
+  releasePredictiveContacts();
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    m_nonStaticRigidBodies[i]->setHitFraction(1);
+  }
+}
+
 btDefaultCollisionConstructionInfo PhysicsWorld::PoolSizes() {
   btDefaultCollisionConstructionInfo sizes;
   sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledContacts;

@@ -48,6 +48,7 @@ class PhysicsWorld : public System {
     using btDiscreteDynamicsWorld::btDiscreteDynamicsWorld;
     void saveKinematicState(btScalar) override {}
     void updateAabbs() override;
+    void createPredictiveContacts(btScalar seconds) override;
   };
 
   static btDefaultCollisionConstructionInfo PoolSizes();
