@@ -12,6 +12,9 @@ constexpr std::size_t kMostRaysAtOnce = 8;  ///< A tyre asks for four.
 /// Metres by which the rays' reach is widened in a shape's space, far beyond the rounding by which
 /// each ray's own ends there may differ from it.
 constexpr float kReachSlack = 0.05f;
+/// Metres by which a box may stand off from the rays' reach and still be tried, far beyond the
+/// rounding by which a ray's own test may find it touching.
+constexpr float kNearSlack = 0.01f;
 
 /// The nearest hit of a ray on the triangles of one mesh or height field.
 struct TriangleHit : btTriangleRaycastCallback {
@@ -208,9 +211,15 @@ void PhysicsWorld::CastEach(std::span<const Vec3> origins, Vec3 direction,
 
     TriangleFan fan;
     const btDbvtVolume reach = btDbvtVolume::FromMM(ToBullet(low), ToBullet(high));
-    // A box's test is cheaper than a shape's, so every ray tries every collider's box first.
+    btDbvtVolume near = reach;
+    near.Expand(btVector3(kNearSlack, kNearSlack, kNearSlack));
+    // A ray that is not a number anywhere is left to each box's own test.
+    const bool nearKnown = near.Mins().x() <= near.Maxs().x() &&
+                           near.Mins().y() <= near.Maxs().y() && near.Mins().z() <= near.Maxs().z();
+    // A box's test is cheaper than a shape's, so every ray tries every collider's box first, and
+    // before that, the box must come near all the rays together.
     const auto cast = [&](ColliderNative& collider, const btDbvtVolume& box) {
-      if (!OnLayer(collider, filter)) {
+      if ((nearKnown && !Intersect(box, near)) || !OnLayer(collider, filter)) {
         return;
       }
       if (collider.geometry->shape->isConcave()) {
