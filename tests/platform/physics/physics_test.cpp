@@ -357,6 +357,40 @@ TEST_F(PhysicsTest, TerrainAndMeshesAreSolidWhereTheirDataSays) {
   EXPECT_EQ(Physics::OverlapSphere({0, 0.5f, 0}, 1).size(), 1u);
 }
 
+// Ground whose box reaches far above the crate, so that the two are paired while the crate hangs
+// in the air over a low part of it: once let go, it lands there, and it is stopped by a wall.
+TEST_F(PhysicsTest, ABodyLongOverTheLowPartOfTallGroundStillLandsOnItAndMeetsItsWalls) {
+  const auto hill = std::make_shared<TerrainData>();
+  hill->columns = 5;
+  hill->rows = 2;
+  hill->cellSize = 3;
+  hill->heights = {0, 0, 0, 12, 12, 0, 0, 0, 12, 12};
+  hill->layers = {std::vector<float>(10, 1)};
+  const auto yard = std::make_shared<Mesh>();
+  yard->vertices = {{-20, 0, -20}, {-20, 0, 20}, {20, 0, 20}, {20, 0, -20},
+                    {6, 0, -20},   {6, 12, -20}, {6, 12, 20}, {6, 0, 20}};
+  yard->triangles = {0, 1, 2, 0, 2, 3, 4, 5, 6, 4, 6, 7};
+  const std::function<void(GameObject&)> grounds[] = {
+      [&](GameObject& object) { object.Add<TerrainCollider>(hill); },
+      [&](GameObject& object) { object.Add<MeshCollider>(yard); },
+  };
+  for (const auto& add : grounds) {
+    GameObject& ground = GameObject::Create("ground");
+    add(ground);
+    Rigidbody& crate = Crate({2, 4, 1.5f}, false);
+    Wait(0.5f);
+    crate.useGravity = true;
+    Wait(1.5f);
+    EXPECT_NEAR(crate.Position().y, 0.5f, 0.05f);
+    crate.SetVelocity({12, 0, 0});
+    Wait(1.5f);
+    EXPECT_LT(crate.Position().x, 6) << "through the wall or up the hill";
+    Destroy(ground);
+    Destroy(crate.gameObject());
+    Wait(0.05f);
+  }
+}
+
 TEST_F(PhysicsTest, AMovedMeshOrTerrainIsSolidWhereItNowStandsAndNowhereElse) {
   const auto sheet = std::make_shared<Mesh>();
   sheet->vertices = {{-5, 0, -5}, {-5, 0, 5}, {5, 0, 5}, {5, 0, -5}};

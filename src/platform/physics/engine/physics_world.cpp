@@ -2,6 +2,7 @@
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
+#include "platform/physics/engine/clear_pairs.h"
 #include "platform/physics/engine/wheel_solver.h"
 #include "platform/scene/time.h"
 
@@ -99,6 +100,7 @@ PhysicsWorld::PhysicsWorld() {
   dynamics_.setGravity(btVector3(0, 0, 0));  // Each body applies its own, ahead of its tyres.
   broadphase_.m_fupdates = 0;                // Rebalance one leaf of the scenery a step, not 1 %.
   broadphase_.setVelocityPrediction(kBoxLead);
+  dispatcher_.setNearCallback(CollideUnlessClear);
   gContactAddedCallback = AdjustContact;
 }
 
