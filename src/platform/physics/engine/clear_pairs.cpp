@@ -5,9 +5,9 @@
 namespace platform {
 namespace {
 
-/// Metres by which each part's box must overlap the scenery's, and by which it is widened when
-/// the scenery looks under it: far beyond the rounding by which these boxes may differ from those
-/// that Bullet works out.
+/// Metres by which each part must overlap the scenery's box, and by which the body's box is
+/// widened when the scenery looks under it: far beyond the rounding by which these may differ
+/// from what Bullet works out.
 constexpr float kClearSlack = 0.05f;
 
 /// The scenery's survey, if it is a mesh or the ground that has one.
@@ -40,22 +40,37 @@ bool StaysClear(btCollisionAlgorithm& handler, const btCollisionObject& body,
     }
   }
   const btVector3 slack(kClearSlack, kClearSlack, kClearSlack);
+  // Every part lies within the body's box in the broad phase, as Bullet worked it out for this
+  // part of the step, and so does each part's box wherever it is worked out.
+  const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+  btVector3 low;
+  btVector3 high;
+  btTransformAabb(proxy.m_aabbMin, proxy.m_aabbMax, kClearSlack,
+                  scenery.getWorldTransform().inverse(), low, high);
+  if (!survey.ClearUnder(low, high)) {
+    return false;
+  }
+  // A part whose box has left the scenery's would lose its handler.
   btVector3 sceneryLow;
   btVector3 sceneryHigh;
   scenery.getCollisionShape()->getAabb(scenery.getWorldTransform(), sceneryLow, sceneryHigh);
-  const btTransform toScenery = scenery.getWorldTransform().inverse();
   for (int i = 0; i < parts.getNumChildShapes(); ++i) {
     const btCollisionShape& part = *parts.getChildShape(i);
-    const btTransform pose = body.getWorldTransform() * parts.getChildTransform(i);
-    btVector3 low;
-    btVector3 high;
-    part.getAabb(pose, low, high);
-    // A part that has left the scenery's box would lose its handler.
-    if (!TestAabbAgainstAabb2(low + slack, high - slack, sceneryLow, sceneryHigh)) {
-      return false;
+    const btTransform& onBody = parts.getChildTransform(i);
+    if (part.getShapeType() == BOX_SHAPE_PROXYTYPE) {
+      // However a box is turned, its own box reaches at least its least half size from its middle.
+      const btVector3 half = static_cast<const btBoxShape&>(part).getHalfExtentsWithMargin();
+      const btScalar least = half[half.minAxis()] - kClearSlack;
+      const btVector3 reach(least, least, least);
+      const btVector3 middle = body.getWorldTransform() * onBody.getOrigin();
+      if (!(least > 0) ||
+          !TestAabbAgainstAabb2(middle - reach, middle + reach, sceneryLow, sceneryHigh)) {
+        return false;
+      }
+      continue;
     }
-    part.getAabb(toScenery * pose, low, high);
-    if (!survey.ClearUnder(low - slack, high + slack)) {
+    part.getAabb(body.getWorldTransform() * onBody, low, high);
+    if (!TestAabbAgainstAabb2(low + slack, high - slack, sceneryLow, sceneryHigh)) {
       return false;
     }
   }
