@@ -8,7 +8,7 @@ namespace {
 /// Metres by which each part must overlap the scenery's box, and by which the body's box is
 /// widened when the scenery looks under it: far beyond the rounding by which these may differ
 /// from what Bullet works out.
-constexpr float kClearSlack = 0.05f;
+constexpr float kClearSlack = 0.005f;
 
 /// The scenery's survey, if it is a mesh or the ground that has one.
 const SurveyedShape* SurveyOf(const btCollisionObject& object) {
@@ -17,6 +17,31 @@ const SurveyedShape* SurveyOf(const btCollisionObject& object) {
   }
   const ColliderNative& collider = ColliderOf(object, 0);
   return collider.geometry ? collider.geometry->survey : nullptr;
+}
+
+/// Whether each part's box lies clear of the scenery's, so that Bullet, with no handler for any
+/// part yet, would give none one.
+bool StaysApart(const btCollisionObject& body, const btCompoundShape& parts,
+                const btCollisionObject& scenery) {
+  btVector3 sceneryLow;
+  btVector3 sceneryHigh;
+  scenery.getCollisionShape()->getAabb(scenery.getWorldTransform(), sceneryLow, sceneryHigh);
+  const btVector3 slack(kClearSlack, kClearSlack, kClearSlack);
+  for (int i = 0; i < parts.getNumChildShapes(); ++i) {
+    const btCollisionShape& part = *parts.getChildShape(i);
+    const btTransform& onBody = parts.getChildTransform(i);
+    btVector3 low;
+    btVector3 high;
+    part.getAabb(body.getWorldTransform() * onBody, low, high);
+    low -= slack;
+    high += slack;
+    // Not a number anywhere overlaps nothing, in this test as in Bullet's, and is left to it.
+    if (!(low.x() <= high.x() && low.y() <= high.y() && low.z() <= high.z()) ||
+        TestAabbAgainstAabb2(low, high, sceneryLow, sceneryHigh)) {
+      return false;
+    }
+  }
+  return true;
 }
 
 /// Whether Bullet's handling of the body and the scenery would, in this part of a step, find
@@ -31,6 +56,9 @@ bool StaysClear(btCollisionAlgorithm& handler, const btCollisionObject& body,
   static btManifoldArray manifolds;
   manifolds.resize(0);
   handler.getAllContactManifolds(manifolds);
+  if (manifolds.size() == 0) {
+    return StaysApart(body, parts, scenery);
+  }
   if (manifolds.size() != parts.getNumChildShapes()) {
     return false;
   }
@@ -40,20 +68,12 @@ bool StaysClear(btCollisionAlgorithm& handler, const btCollisionObject& body,
     }
   }
   const btVector3 slack(kClearSlack, kClearSlack, kClearSlack);
-  // Every part lies within the body's box in the broad phase, as Bullet worked it out for this
-  // part of the step, and so does each part's box wherever it is worked out.
-  const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
-  btVector3 low;
-  btVector3 high;
-  btTransformAabb(proxy.m_aabbMin, proxy.m_aabbMax, kClearSlack,
-                  scenery.getWorldTransform().inverse(), low, high);
-  if (!survey.ClearUnder(low, high)) {
-    return false;
-  }
   // A part whose box has left the scenery's would lose its handler.
   btVector3 sceneryLow;
   btVector3 sceneryHigh;
   scenery.getCollisionShape()->getAabb(scenery.getWorldTransform(), sceneryLow, sceneryHigh);
+  btVector3 low;
+  btVector3 high;
   for (int i = 0; i < parts.getNumChildShapes(); ++i) {
     const btCollisionShape& part = *parts.getChildShape(i);
     const btTransform& onBody = parts.getChildTransform(i);
@@ -71,6 +91,22 @@ bool StaysClear(btCollisionAlgorithm& handler, const btCollisionObject& body,
     }
     part.getAabb(body.getWorldTransform() * onBody, low, high);
     if (!TestAabbAgainstAabb2(low + slack, high - slack, sceneryLow, sceneryHigh)) {
+      return false;
+    }
+  }
+  // Every part lies within the body's box in the broad phase, as Bullet worked it out for this
+  // part of the step. That box reaches a little beyond the parts, so where it is not clear, each
+  // part is looked under as Bullet would look.
+  const btTransform toScenery = scenery.getWorldTransform().inverse();
+  const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+  btTransformAabb(proxy.m_aabbMin, proxy.m_aabbMax, kClearSlack, toScenery, low, high);
+  if (survey.ClearUnder(low, high)) {
+    return true;
+  }
+  for (int i = 0; i < parts.getNumChildShapes(); ++i) {
+    parts.getChildShape(i)->getAabb(
+        toScenery * (body.getWorldTransform() * parts.getChildTransform(i)), low, high);
+    if (!survey.ClearUnder(low - slack, high + slack)) {
       return false;
     }
   }
