@@ -96,17 +96,19 @@ bool StaysClear(btCollisionAlgorithm& handler, const btCollisionObject& body,
   }
   // Every part lies within the body's box in the broad phase, as Bullet worked it out for this
   // part of the step. That box reaches a little beyond the parts, so where it is not clear, each
-  // part is looked under as Bullet would look.
+  // part is looked under as Bullet would look: in the scenery's space, widened by its margin.
   const btTransform toScenery = scenery.getWorldTransform().inverse();
+  const btScalar margin = scenery.getCollisionShape()->getMargin() + kClearSlack;
+  const btVector3 widening(margin, margin, margin);
   const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
-  btTransformAabb(proxy.m_aabbMin, proxy.m_aabbMax, kClearSlack, toScenery, low, high);
+  btTransformAabb(proxy.m_aabbMin, proxy.m_aabbMax, margin, toScenery, low, high);
   if (survey.ClearUnder(low, high)) {
     return true;
   }
   for (int i = 0; i < parts.getNumChildShapes(); ++i) {
     parts.getChildShape(i)->getAabb(
         toScenery * (body.getWorldTransform() * parts.getChildTransform(i)), low, high);
-    if (!survey.ClearUnder(low - slack, high + slack)) {
+    if (!survey.ClearUnder(low - widening, high + widening)) {
       return false;
     }
   }
