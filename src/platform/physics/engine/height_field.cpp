@@ -16,9 +16,7 @@ constexpr float kInfinity = std::numeric_limits<float>::infinity();
 }  // namespace
 
 HeightField::HeightField(int columns, int rows, const float* heights, float low, float high)
-    : btHeightfieldTerrainShape(columns, rows, heights, low, high, kUpAxis, false) {
-  MeasureBlocks();
-}
+    : btHeightfieldTerrainShape(columns, rows, heights, low, high, kUpAxis, false) {}
 
 void HeightField::setLocalScaling(const btVector3& scaling) {
   btHeightfieldTerrainShape::setLocalScaling(scaling);

@@ -15,7 +15,8 @@ namespace platform {
 /// some cell under it might reach it, so the triangles found, and their order, are Bullet's own.
 class HeightField : public btHeightfieldTerrainShape, public SurveyedShape {
  public:
-  /// `heights` go a row at a time and must outlive the shape; `low` and `high` bound them.
+  /// `heights` go a row at a time and must outlive the shape; `low` and `high` bound them. The
+  /// blocks are measured once the field is given its scale; until then, every box is Bullet's.
   HeightField(int columns, int rows, const float* heights, float low, float high);
 
   void setLocalScaling(const btVector3& scaling) override;
