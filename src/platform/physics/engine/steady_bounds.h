@@ -3,7 +3,8 @@
 
 #include <btBulletCollisionCommon.h>
 
-#include <cstring>
+#include <bit>
+#include <cstdint>
 
 namespace platform {
 
@@ -36,7 +37,10 @@ class SteadyBounds final : public Shape {
   /// Bit for bit, so that the bounds are always exactly those that the shape works out.
   static bool SamePose(const btTransform& a, const btTransform& b) {
     const auto same = [](const btVector3& u, const btVector3& v) {
-      return std::memcmp(&u[0], &v[0], 3 * sizeof(btScalar)) == 0;
+      const auto differ = [&](int axis) {
+        return std::bit_cast<std::uint32_t>(u[axis]) ^ std::bit_cast<std::uint32_t>(v[axis]);
+      };
+      return (differ(0) | differ(1) | differ(2)) == 0;
     };
     return same(a.getOrigin(), b.getOrigin()) && same(a.getBasis()[0], b.getBasis()[0]) &&
            same(a.getBasis()[1], b.getBasis()[1]) && same(a.getBasis()[2], b.getBasis()[2]);
