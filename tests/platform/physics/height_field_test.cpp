@@ -7,31 +7,12 @@
 #include <random>
 #include <vector>
 
+#include "platform/physics/same_triangles.h"
+
 namespace test {
 namespace {
 
 using platform::HeightField;
-
-/// Every triangle that a walk hands over, in order.
-struct Recorder : btTriangleCallback {
-  struct Found {
-    std::array<float, 9> corners;
-    int part;
-    int index;
-    bool operator==(const Found&) const = default;
-  };
-  std::vector<Found> found;
-
-  void processTriangle(btVector3* triangle, int part, int index) override {
-    Found next{{}, part, index};
-    for (int corner = 0; corner < 3; ++corner) {
-      for (int axis = 0; axis < 3; ++axis) {
-        next.corners[corner * 3 + axis] = triangle[corner][axis];
-      }
-    }
-    found.push_back(next);
-  }
-};
 
 // A pit with a flat floor, as under a city, beside rough hills: the walk must find exactly the
 // triangles that Bullet's own finds, in the same order, for boxes over either, across the
@@ -77,17 +58,7 @@ TEST(HeightFieldTest, FindsTheTrianglesThatBulletFindsInTheSameOrder) {
     boxes.emplace_back(middle - size / 2, middle + size / 2);
   }
 
-  int empty = 0;
-  for (const auto& [from, to] : boxes) {
-    Recorder fastFound;
-    Recorder plainFound;
-    fast.processAllTriangles(&fastFound, from, to);
-    plain.processAllTriangles(&plainFound, from, to);
-    ASSERT_EQ(fastFound.found, plainFound.found)
-        << "box " << from.x() << ' ' << from.y() << ' ' << from.z() << " to " << to.x() << ' '
-        << to.y() << ' ' << to.z();
-    empty += plainFound.found.empty() ? 1 : 0;
-  }
+  const int empty = ExpectSameTriangles(fast, plain, boxes);
   // Both kinds of box are common, or the test would not show much.
   EXPECT_GT(empty, 100);
   EXPECT_LT(empty, 300);

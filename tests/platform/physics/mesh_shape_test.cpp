@@ -8,27 +8,12 @@
 #include <random>
 #include <vector>
 
+#include "platform/physics/same_triangles.h"
+
 namespace test {
 namespace {
 
 using platform::MeshShape;
-
-/// Every triangle that a walk hands over, in order.
-struct Recorder : btTriangleCallback {
-  std::vector<std::array<float, 11>> found;
-
-  void processTriangle(btVector3* triangle, int part, int index) override {
-    std::array<float, 11> next{};
-    for (int corner = 0; corner < 3; ++corner) {
-      for (int axis = 0; axis < 3; ++axis) {
-        next[corner * 3 + axis] = triangle[corner][axis];
-      }
-    }
-    next[9] = static_cast<float>(part);
-    next[10] = static_cast<float>(index);
-    found.push_back(next);
-  }
-};
 
 // A flat road with raised kerbs and a few blocks and slopes beside it, the size of a street:
 // the shape must hand over exactly the triangles that Bullet's own walk finds, in the same order,
@@ -86,17 +71,7 @@ TEST(MeshShapeTest, FindsTheTrianglesThatBulletFindsInTheSameOrder) {
     boxes.emplace_back(middle - size / 2, middle + size / 2);
   }
 
-  int empty = 0;
-  for (const auto& [from, to] : boxes) {
-    Recorder fastFound;
-    Recorder plainFound;
-    fast.processAllTriangles(&fastFound, from, to);
-    plain.processAllTriangles(&plainFound, from, to);
-    ASSERT_EQ(fastFound.found, plainFound.found)
-        << "box " << from.x() << ' ' << from.y() << ' ' << from.z() << " to " << to.x() << ' '
-        << to.y() << ' ' << to.z();
-    empty += plainFound.found.empty() ? 1 : 0;
-  }
+  const int empty = ExpectSameTriangles(fast, plain, boxes);
   // Both kinds of box are common, or the test would not show much.
   EXPECT_GT(empty, 150);
   EXPECT_LT(empty, 500);
