@@ -20,14 +20,13 @@ constexpr float kCoarsestCell = 1.5f;
 void Append(std::vector<DrawItem>& items, const DrawItem& item) {
   if (!items.empty()) {
     DrawItem& last = items.back();
-    // Shadows fade out at the edges of their map, so what lies beyond can be drawn as shadowed.
-    const unsigned differences = last.features ^ item.features;
+    // Parts beyond the shadow map stay apart from those within it, though drawing them as shadowed
+    // would look the same: in software, looking up the map costs more than an extra draw call.
     if (last.transform == item.transform && last.mesh == item.mesh &&
-        last.material == item.material && (differences & ~kShadowFeature) == 0 &&
+        last.material == item.material && last.features == item.features &&
         last.lamps == item.lamps && last.indices.first + last.indices.count == item.indices.first) {
       last.indices.count += item.indices.count;
       last.distance = std::min(last.distance, item.distance);
-      last.features |= item.features;
       return;
     }
   }
