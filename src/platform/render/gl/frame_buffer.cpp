@@ -27,7 +27,8 @@ DrawTarget FrameBuffer::Prepare(const Format& format) {
       Attach(color_, GL_COLOR_ATTACHMENT0, GL_RGBA8);
     }
     if (format.depth) {
-      Attach(depth_, GL_DEPTH_ATTACHMENT, GL_DEPTH_COMPONENT24);
+      Attach(depth_, GL_DEPTH_ATTACHMENT,
+             format.depthBits == 16 ? GL_DEPTH_COMPONENT16 : GL_DEPTH_COMPONENT24);
     }
   }
   return Target();

@@ -27,7 +27,8 @@ class FrameBuffer {
     PixelSize size;
     bool color = true;
     bool depth = false;
-    int samples = 0;  ///< With any, it cannot be read as a texture, only copied.
+    int depthBits = 24;  ///< 16 or 24.
+    int samples = 0;     ///< With any, it cannot be read as a texture, only copied.
 
     friend bool operator==(const Format&, const Format&) = default;
   };

@@ -10,6 +10,11 @@ namespace {
 constexpr int kTexelsByQuality[] = {1024, 1024, 2048};
 constexpr float kAheadShare = 0.36f;  // Of the map's side: how far its centre lies ahead.
 constexpr float kHalfDepth = 250;     // Metres along the light, either way from the centre.
+// Steps of 7.6 mm over that depth are fine enough behind the lift along the normal, and in software
+// the map is read faster than with 24 bits.
+constexpr int kDepthBits = 16;
+constexpr float kOffsetSlope = 1;  // Of glPolygonOffset: depth per texel of slope,
+constexpr float kOffsetSteps = 1;  // and steps of depth.
 
 constexpr char kVertex[] = R"(
 layout(location = 0) in vec4 aPosition;
@@ -50,13 +55,17 @@ void ShadowPass::Draw(const View& view, const std::vector<DrawItem>& casters) {
   if (!view.toShadow) {
     return;
   }
-  map_.Prepare({.size = PixelSize(TexelsAcross()), .color = false, .depth = true}).Bind();
+  map_.Prepare({.size = PixelSize(TexelsAcross()),
+                .color = false,
+                .depth = true,
+                .depthBits = kDepthBits})
+      .Bind();
   glEnable(GL_DEPTH_TEST);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1, 200);
+  glPolygonOffset(kOffsetSlope, kOffsetSteps);
   program_.Use();
   for (const DrawItem& caster : casters) {
     const Mat4& model = caster.transform->Matrix();
