@@ -75,7 +75,11 @@ void UITutPos::SetPicture(const Sprite& sprite) {
 }
 
 void UITutPos::LateUpdate() {
-  cam = CarCamera().cam;
+  // The camera is taken once, in a frame of its own.
+  if (!cam) {
+    cam = CarCamera().cam;
+    return;
+  }
   const Vec3 projected = cam->WorldToScreenPoint(pos);
   const bool behind = projected.z < 0;
   viewportPos = {Clamp(behind ? 0 : projected.x, kScreenMargin, Screen::Size().x - kScreenMargin),
