@@ -51,8 +51,9 @@ void CameraRotateAroundObject::Update() {
     ReadPointer();
   }
   LimitPitch();
-  rotateTo = {xStartedPivot - kPitchRate * (yCurrent - yStarted),
-              yStartedPivot + kYawRate * (xCurrent - xStarted), 0};
+  yDifference = xCurrent - xStarted;
+  xDifference = yCurrent - yStarted;
+  rotateTo = {xStartedPivot - kPitchRate * xDifference, yStartedPivot + kYawRate * yDifference, 0};
   transform().SetRotation(Slerp(transform().Rotation(), Euler(rotateTo), kEasing));
   LimitPitch();
 }

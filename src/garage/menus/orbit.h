@@ -19,6 +19,8 @@ class CameraRotateAroundObject : public Component {
   float yStarted = 0;
   float xCurrent = 0;
   float yCurrent = 0;
+  float xDifference = 0;    ///< How far the finger went up: it turns the pitch.
+  float yDifference = 0;    ///< How far it went across: it turns the yaw.
   float xStartedPivot = 0;  ///< The pitch at the start of the drag.
   float yStartedPivot = 0;  ///< The yaw.
   float xStop = 0;          ///< The pitch that the limit last set.
