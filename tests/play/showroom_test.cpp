@@ -78,6 +78,15 @@ TEST_F(ShowroomTest, ACarCostsItsPriceOnceInCashOrInDiamonds) {
     Use("BuyNo");
     EXPECT_FALSE(OwnsCar(deal.car));
 
+    const std::string car = deal.car;
+    const StockCarProperties& stock = StockOf(car);
+    // Keys that a purchase must leave as they were: absent for a car never owned. (Its nitro
+    // level is written as 1 whenever the car's values are read.)
+    const std::string untouched[] = {
+        car + car_keys::kCarLedEnabled, car + car_keys::kCurrentCarLedColor,
+        car + car_keys::kCurrentEngineLevel, car + car_keys::kCurrentTurboLevel,
+        car + car_keys::kTotalDrive};
+    ASSERT_FALSE(Prefs::HasKey(car + car_keys::kCurrentBodyColor));
     const float unlocks = DataGameManager::Today().CurrentUnlock;
     Use("BuyCar");
     Tap("ConfirmYes");
@@ -88,6 +97,13 @@ TEST_F(ShowroomTest, ACarCostsItsPriceOnceInCashOrInDiamonds) {
     EXPECT_EQ(Prefs::GetInt(deal.wallet), 0);
     EXPECT_EQ(Label(deal.walletLabel), "0");
     EXPECT_EQ(DataGameManager::Today().CurrentUnlock, unlocks + 1);
+    EXPECT_EQ(GetColor(car + car_keys::kCurrentBodyColor), stock.stockColor);
+    EXPECT_EQ(GetColor(car + car_keys::kCurrentCaliperColor), stock.stockCaliperColor);
+    EXPECT_EQ(Prefs::GetString(car + car_keys::kCurrentRimID), stock.stockRimID);
+    EXPECT_EQ(Prefs::GetFloat(car + car_keys::kCurrentHoodSoftness), 0.8f);
+    for (const std::string& key : untouched) {
+      EXPECT_FALSE(Prefs::HasKey(key)) << key;
+    }
     EXPECT_FALSE(CanTap("leftArrow")) << "the news blocks the showroom";
     Use("ClosePurchased");
     EXPECT_EQ(Label("mainTitleLabel"), "CUSTOMIZE");
