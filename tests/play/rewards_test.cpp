@@ -3,6 +3,7 @@
 #include "core/records/data_game_manager.h"
 #include "core/vehicle/vantor_car_controller.h"
 #include "platform/render/camera.h"
+#include "rewards/ui_quest.h"
 #include "support/world.h"
 
 namespace test {
@@ -95,6 +96,36 @@ TEST_F(RewardsTest, DriftsJumpsAndWinsAdvanceTheirQuests) {
   TapAtRest("Appear");
   for (const DataQuest& quest : DataGameManager::Today().ListDataQuest) {
     EXPECT_GT(quest.Current, 0) << static_cast<int>(quest.Type);
+  }
+}
+
+TEST_F(RewardsTest, QuestNoticesComeOnWholeStepsAndNotAtTheTarget) {
+  // Nothing claimable, so that no reward pop-up holds the notices back.
+  EnterWithQuests({{.Type = TypeQuest::nitro, .Target = 5}});
+  struct Row {
+    TypeQuest type;
+    float current;
+    float counter;
+    float target;
+    const char* shown;  ///< Nothing when no notice is due.
+  };
+  const Row rows[] = {
+      {TypeQuest::drift, 250, 299, 5000, nullptr},    {TypeQuest::drift, 250, 300, 5000, "300M"},
+      {TypeQuest::jump, 99.9f, 100.5f, 5000, "100M"}, {TypeQuest::drive, 480, 520, 5000, "500M"},
+      {TypeQuest::drive, 520, 999, 5000, nullptr},    {TypeQuest::nitro, 1, 2, 5, "2"},
+      {TypeQuest::nitro, 2, 2, 5, nullptr},           {TypeQuest::nitro, 4, 5, 5, nullptr},
+      {TypeQuest::drift, 4900, 5200, 5000, nullptr},
+  };
+  Text& shown = *rewards::UIQuest::Instance->txtCurrentNotiCur;
+  for (const Row& row : rows) {
+    shown.text = "none";
+    DataQuest quest{.Type = row.type, .Current = row.current, .Target = row.target};
+    DataDaily record;
+    record.CurrentDrift = record.CurrentJump = record.CurrentDrive = record.CurrentNitro =
+        row.counter;
+    quest.UpdateCurrent(record);
+    EXPECT_EQ(shown.text, row.shown ? row.shown : "none") << row.current << " to " << row.counter;
+    EXPECT_EQ(quest.Current, row.counter);
   }
 }
 
