@@ -31,8 +31,11 @@ Vec3 WaypointManager::GetRoutePosition(float dist) const {
 
 RoutePoint WaypointManager::GetRoutePoint(float dist) const {
   constexpr float kStep = 0.1f;
+  // Metres: a shorter step has no direction worth following.
+  constexpr float kShortestStep = 0.00001f;
   const Vec3 position = GetRoutePosition(dist);
-  return {position, Normalized(GetRoutePosition(dist + kStep) - position)};
+  const Vec3 step = GetRoutePosition(dist + kStep) - position;
+  return {position, glm::length(step) < kShortestStep ? Vec3() : step / glm::length(step)};
 }
 
 void TrackManager::Start() {
