@@ -3,8 +3,11 @@
 #include "core/records/data_game_manager.h"
 #include "core/vehicle/vantor_car_controller.h"
 #include "platform/render/camera.h"
+#include "platform/render/mesh_renderer.h"
+#include "rewards/preview_rig.h"
 #include "rewards/ui_quest.h"
 #include "support/world.h"
+#include "world/small/object_helpers.h"
 
 namespace test {
 namespace {
@@ -68,6 +71,39 @@ TEST_F(RewardsTest, QuestsAdvanceFromDrivingPayOnceAndThreeEarnTheCar) {
   EXPECT_FALSE(CanTap("ClaimCar"));
   Tap("Disappear");
   EXPECT_TRUE(Drivable());
+}
+
+TEST_F(RewardsTest, TheQuestsCarStandsInItsStockLookAndNotInThePlayersOne) {
+  EnterWithQuests({{.Type = TypeQuest::login, .Target = 1}});
+  // Every car model wears the paints of the player's car until it is given others.
+  const MaterialPtr playersPaint = Resources::Load<Material>("CarMaterials/carpaint_main");
+  Tap("Appear");
+  const rewards::PreviewRig& rig = Gpm().preview;
+  ASSERT_TRUE(rig.car);
+  const StockCarProperties& stock = *rig.car->Get<StockCarProperties>();
+  EXPECT_EQ(stock.carID, *DataGameManager::Today().IdCar);
+  EXPECT_TRUE(IsShown(rig.camCarUI));
+  EXPECT_FALSE(rig.rotateCamCarUI->Enabled());
+  constexpr float kStandingYaw = -35;  // Degrees.
+  EXPECT_NEAR(DeltaAngle(rig.trsCamCarUI->LocalEulerAngles().y, kStandingYaw), 0, 0.01f);
+
+  const TexturePtr bare = Resources::Load<Texture>("Vinyls/Plain/000");
+  int painted = 0;
+  for (const Ref<MeshRenderer>& part : rig.car->GetAllInChildren<MeshRenderer>()) {
+    EXPECT_NE(part->material.get(), playersPaint.get()) << part->gameObject().name;
+    if (part->material->name.starts_with("carpaint_main_1")) {
+      EXPECT_EQ(part->material->color, stock.stockColor);
+      EXPECT_EQ(part->material->texture, bare);
+      ++painted;
+    }
+  }
+  EXPECT_GT(painted, 0);
+  // The player's car has other rims.
+  ASSERT_NE(TheManager.currentRimID, stock.stockRimID);
+  for (const Ref<GameObject>& rim : stock.rimsFirst) {
+    ASSERT_TRUE(rim);
+    EXPECT_EQ(rim->name, stock.stockRimID);
+  }
 }
 
 TEST_F(RewardsTest, DriftsJumpsAndWinsAdvanceTheirQuests) {
