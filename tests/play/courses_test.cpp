@@ -121,6 +121,42 @@ TEST_F(CoursesTest, DriftsOfBothVariantsAreWon) {
   }
 }
 
+TEST_F(CoursesTest, ADriftIsDecidedOnceByItsPoints) {
+  const auto startSeriesDrift = [this](int index) {
+    EditSave([index] { Prefs::SetInt(world::saved::NumOfDriveMode(DriveMode::drift), index); });
+    Open();
+    TheManager.driveMode = DriveMode::drift;
+    Menu().gpm->starters.OpenDriveMode();
+    ASSERT_TRUE(WaitUntil([this] { return Label("starterWaitLabel") == "GO!"; }, 15));
+  };
+
+  // Over checkpoints, the last one finds the points short of the target.
+  startSeriesDrift(0);
+  world::CourseProgress& checkpoints = Menu().progress;
+  ASSERT_TRUE(Menu().challenge.eventProperties.driftCheckpointMode);
+  checkpoints.currentDriftPoints = checkpoints.requiredPointsToComplete * 0.9f;
+  for (int passes = 0; Menu().challenge.undecided && passes < 200; ++passes) {
+    Place(checkpoints.checkpointCollider->transform().Position());
+    Wait(0.1f);
+  }
+  EXPECT_TRUE(WaitUntil([this] { return CanTap("RetryButton"); }));
+  EXPECT_FALSE(CanTap("FinishedContinue"));
+  EXPECT_EQ(Prefs::GetInt(world::saved::kTotalWin), 0);
+
+  // Against the clock, enough points win at once, and only once; the clock stops with the win.
+  startSeriesDrift(1);
+  world::CourseProgress& clock = Menu().progress;
+  ASSERT_FALSE(Menu().challenge.eventProperties.driftCheckpointMode);
+  clock.currentDriftPoints = clock.requiredPointsToComplete;
+  clock.SetDriftExtremeDashboard();
+  clock.SetDriftExtremeDashboard();
+  EXPECT_EQ(Prefs::GetInt(world::saved::kTotalWin), 1);
+  Wait(Menu().challenge.eventProperties.time + 1);
+  EXPECT_FALSE(CanTap("RetryButton"));
+  EXPECT_NE(clock.driftExtremeTimerLabel->text, "00:00:00");
+  EXPECT_EQ(Prefs::GetInt(world::saved::kTotalWin), 1);
+}
+
 TEST_F(CoursesTest, GaragesOfOneTwoAndThreeSpotsAreWonAndLeaveNothingBehind) {
   Open();
   for (const int garage : {1, 4, 20}) {
