@@ -19,39 +19,37 @@ void Follow(Transform& follower, Ref<Transform> target) {
 
 }  // namespace
 
-void GpsCam::Awake() {
+void FollowingView::Awake() {
   camera = gameObject().GetInChildren<Camera>();
 }
 
-void GpsCam::OnEnable() {
-  Tint(MiniMapMaterial, MiniMapOnColor);
+void FollowingView::OnEnable() {
+  const Parts own = Own();
+  Tint(own.picture, own.on);
 }
 
-void GpsCam::OnDisable() {
-  Tint(MiniMapMaterial, MiniMapOffColor);
+void FollowingView::OnDisable() {
+  const Parts own = Own();
+  Tint(own.picture, own.off);
 }
 
-void GpsCam::Update() {
-  Follow(transform(), mapTarget);
+void FollowingView::Update() {
+  Follow(transform(), Own().target);
 }
 
-void MirrorCam::Awake() {
-  camera = gameObject().GetInChildren<Camera>();
+FollowingView::Parts GpsCam::Own() const {
+  return {MiniMapMaterial, MiniMapOffColor, MiniMapOnColor, mapTarget};
 }
 
-void MirrorCam::OnEnable() {
-  Tint(RearViewMaterial, RearViewOnColor);
+FollowingView::Parts MirrorCam::Own() const {
+  return {RearViewMaterial, RearViewOffColor, RearViewOnColor, mirrorTarget};
 }
 
 void MirrorCam::OnDisable() {
-  Tint(RearViewMaterial, RearViewOffColor);
+  FollowingView::OnDisable();
   if (camera && camera->Running()) {
     camera->Render();
   }
-}
-
-void MirrorCam::Update() {
-  Follow(transform(), mirrorTarget);
 }
 
 void NavArrow::LateUpdate() {
