@@ -233,10 +233,11 @@ TEST_F(RendererTest, AFinelyCutCasterCastsTheSameShadowFromACoarseCopyWhereTheMa
     return triangles;
   };
   const int whole = drawn(RenderQuality::kMedium);
+  const int wholeOnHigh = drawn(RenderQuality::kHigh);
   roof.shadowDetail = kDetail;
   EXPECT_LT(drawn(RenderQuality::kMedium), whole - kCells * kCells);
   // The high level's map has texels half as large: there the coarse copy would show.
-  EXPECT_EQ(drawn(RenderQuality::kHigh), whole);
+  EXPECT_EQ(drawn(RenderQuality::kHigh), wholeOnHigh);
 }
 
 TEST_F(RendererTest, LampsProjectorsAndGlowShowInTheDark) {

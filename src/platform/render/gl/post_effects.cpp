@@ -65,18 +65,6 @@ void main() {
 }
 )";
 
-// Blends each pixel with its neighbours along the edge that it lies on. Every pixel of a block of
-// four looks at its own outer corner, so that one tap each gives the slope across sixteen.
-constexpr char kSmoothEdges[] = R"(
-void main() {
-  vec2 corner = fract(gl_FragCoord.xy * 0.5) * 2.0 - 1.0;
-  float luma = dot(texture(uTexture, vUv + corner * uSettings.xy).rgb, vec3(0.35, 0.5, 0.15));
-  vec2 along = vec2(-dFdy(luma), dFdx(luma));
-  along *= uSettings.xy * (0.85 / (length(along) + 0.02));
-  outColor = 0.5 * (texture(uTexture, vUv + along) + texture(uTexture, vUv - along));
-}
-)";
-
 template <class Effect>
 const Effect* EnabledOn(const Camera& camera) {
   const Ref<Effect> effect = camera.Get<Effect>();
@@ -93,7 +81,6 @@ ActiveEffects::ActiveEffects(const Camera& camera)
 PostEffects::PostEffects(GpuDevice& device)
     : device_(device),
       copy_(kShared, kVertex, kCopy),
-      edges_(kShared, kVertex, kSmoothEdges),
       gauss_(kShared, kVertex, kGauss),
       smear_(kShared, kVertex, kSmear),
       occlusion_(kShared, kVertex, kOcclusion) {}
@@ -110,11 +97,10 @@ void PostEffects::Apply(const View& view, const ActiveEffects& effects, FrameBuf
     Blur(view, *effects.blur, scene, output);
     return;
   }
-  // The smear takes the place of the smoothing, so that speed does not cost frames.
   if (effects.motionBlur) {
     Run(smear_, Vec4(effects.motionBlur->strength), scene, output);
   } else {
-    Run(effects.smoothEdges ? edges_ : copy_, {1.0f / Vec2(view.size), 0, 0}, scene, output);
+    Run(copy_, {}, scene, output);
   }
 }
 

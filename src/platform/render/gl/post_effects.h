@@ -1,4 +1,4 @@
-// The passes that rework a finished picture: ambient occlusion, blurs and edge smoothing.
+// The passes that rework a finished picture: ambient occlusion and blurs.
 #pragma once
 
 #include "platform/render/gl/device.h"
@@ -10,12 +10,11 @@ namespace platform {
 struct ActiveEffects {
   explicit ActiveEffects(const Camera& camera);
 
-  bool Any() const { return occlusion || motionBlur || blur || smoothEdges; }
+  bool Any() const { return occlusion || motionBlur || blur; }
 
   const AmbientOcclusionEffect* occlusion;
   const MotionBlurEffect* motionBlur;
   const BlurEffect* blur;
-  bool smoothEdges = false;
 };
 
 class PostEffects {
@@ -36,7 +35,6 @@ class PostEffects {
 
   GpuDevice& device_;
   Program copy_;
-  Program edges_;
   Program gauss_;
   Program smear_;
   Program occlusion_;

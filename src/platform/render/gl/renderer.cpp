@@ -169,11 +169,11 @@ void Renderer::Passes::DrawShot(Shot& shot, DrawTarget output) {
 
   const bool toTexture = camera.targetTexture != nullptr;
   Stages& stages = toTexture ? targetStages_[{output.size.x, output.size.y}] : screenStages_;
-  // Multisampling is nearly free on a graphics chip, but triples the cost of a pixel in software.
+  // Multisampling is nearly free on a graphics chip, but triples the cost of a pixel in software,
+  // where only the high level pays for it.
   const bool cheap = toTexture || !device_.software;
   const bool smooth = device_.quality >= (cheap ? RenderQuality::kMedium : RenderQuality::kHigh);
   ActiveEffects effects(camera);
-  effects.smoothEdges = !smooth && device_.quality == RenderQuality::kMedium;
   // Samples can only be resolved into a buffer of their own format, which a window's may not be.
   const bool staged = effects.Any() || (smooth && output.name == 0);
   const FrameBuffer::Format format{.size = output.size, .depth = true};
