@@ -92,7 +92,9 @@ RenderStats Display::Draw(RenderQuality quality) {
   BuildOverlay(overlay_);
   renderer_->Plan(quality);
   // Showing waits for the last frame's drawing, which is still going while the game works out
-  // the next frame, its widgets and what its camera sees; nothing more can be drawn until then.
+  // the next frame, its widgets, what its camera sees and its shadow map. The rest waits: the
+  // driver would hold back target textures until the last frame's widgets had read them.
+  renderer_->DrawShadowMap();
   ShowPresented();
   const RenderStats drawn = renderer_->Draw(overlay_);
   for (const std::filesystem::path& file : std::exchange(SystemOf<ScreenCapture>().files, {})) {

@@ -24,8 +24,11 @@ class Renderer {
 
   /// Works out what the main camera sees at `quality`, without drawing anything yet.
   void Plan(RenderQuality quality);
+  /// Draws the planned main camera's shadow map. It may be called while the last frame is still
+  /// drawing, for the driver to take the map in the meantime.
+  void DrawShadowMap();
   /// Draws the cameras as planned and then `overlay` to the context's surface, which has the
-  /// screen's size.
+  /// screen's size. Draws the shadow map first unless that was done since the plan.
   RenderStats Draw(const Overlay& overlay);
   /// Sets the drawing going without waiting for it.
   void Flush();

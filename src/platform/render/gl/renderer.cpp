@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <unordered_set>
+#include <utility>
 
 #include "platform/render/gl/billboards.h"
 #include "platform/render/gl/overlay_pass.h"
@@ -38,6 +39,7 @@ void Clear(DrawTarget target, std::optional<Color> color) {
 class Renderer::Passes {
  public:
   void Plan(RenderQuality quality);
+  void DrawShadowMap();
   RenderStats Draw(const Overlay& overlay);
 
  private:
@@ -51,6 +53,7 @@ class Renderer::Passes {
     View view;
     std::vector<DrawItem> casters;
     DrawList seen;
+    bool shadowsDrawn = false;
   };
 
   Shot PlanCamera(const Camera& camera, PixelSize size);
@@ -81,6 +84,7 @@ class Renderer::Passes {
 
 void Renderer::Passes::Plan(RenderQuality quality) {
   device_.quality = quality;
+  device_.stats = {};
   planned_.reset();
   const Ref<Camera> camera = Camera::Main();
   if (camera && camera->Running()) {
@@ -95,8 +99,14 @@ Renderer::Passes::Shot Renderer::Passes::PlanCamera(const Camera& camera, PixelS
   return shot;
 }
 
+void Renderer::Passes::DrawShadowMap() {
+  if (planned_ && !std::exchange(planned_->shadowsDrawn, true)) {
+    shadows_.Draw(planned_->view, planned_->casters);
+  }
+}
+
 RenderStats Renderer::Passes::Draw(const Overlay& overlay) {
-  device_.stats = {};
+  DrawShadowMap();
   device_.textures.SetQuality(device_.quality);
   DrawTargets(overlay);
   DrawMainCamera();
@@ -165,7 +175,9 @@ void Renderer::Passes::DrawCamera(const Camera& camera, DrawTarget output) {
 void Renderer::Passes::DrawShot(Shot& shot, DrawTarget output) {
   const View& view = shot.view;
   const Camera& camera = view.camera;
-  shadows_.Draw(view, shot.casters);
+  if (!std::exchange(shot.shadowsDrawn, true)) {
+    shadows_.Draw(view, shot.casters);
+  }
 
   const bool toTexture = camera.targetTexture != nullptr;
   Stages& stages = toTexture ? targetStages_[{output.size.x, output.size.y}] : screenStages_;
@@ -230,6 +242,10 @@ Renderer::~Renderer() {
 
 void Renderer::Plan(RenderQuality quality) {
   passes_->Plan(quality);
+}
+
+void Renderer::DrawShadowMap() {
+  passes_->DrawShadowMap();
 }
 
 RenderStats Renderer::Draw(const Overlay& overlay) {
