@@ -61,7 +61,10 @@ void BuildMinimap(ViewDirector& director, Node group) {
   camera.cullingMask = LayerBits{1} << kMinimapLayer;
   camera.atmosphere = false;
   camera.backgroundColor = kPanel;
-  camera.targetTexture = MakeRenderTarget(256, 256);
+  // Drawn at twice the size it is shown, which smooths its edges: in software that is cheaper
+  // than multisampling, whose samples the driver resolves while the game waits.
+  camera.targetTexture = MakeRenderTarget(512, 512);
+  camera.multisample = false;
   camera.redrawInterval = 2;
 
   Image& map = Picture(group, "minimap", At(kTopLeft, {kMargin, -kMargin}, Vec2(250)),

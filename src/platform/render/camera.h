@@ -33,6 +33,8 @@ class Camera : public Listed<Camera> {
   /// From `MakeRenderTarget`. It is redrawn only in frames in which something shows it.
   TexturePtr targetTexture;
   int redrawInterval = 1;  ///< Frames from one redraw of the target to the next.
+  /// Whether its edges are smoothed by multisampling where the quality level asks for it.
+  bool multisample = true;
 
   /// The camera that fills the screen, or filled it last.
   static Ref<Camera> Main();

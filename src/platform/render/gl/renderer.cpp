@@ -110,6 +110,10 @@ RenderStats Renderer::Passes::Draw(const Overlay& overlay) {
   device_.textures.SetQuality(device_.quality);
   DrawTargets(overlay);
   DrawMainCamera();
+  // In software the scene's last triangles are filled while the widgets are handed over.
+  if (device_.software) {
+    glFlush();
+  }
   overlay_.Draw(overlay, ScreenTarget());
   return device_.stats;
 }
@@ -184,7 +188,8 @@ void Renderer::Passes::DrawShot(Shot& shot, DrawTarget output) {
   // Multisampling is nearly free on a graphics chip, but triples the cost of a pixel in software,
   // where only the high level pays for it.
   const bool cheap = toTexture || !device_.software;
-  const bool smooth = device_.quality >= (cheap ? RenderQuality::kMedium : RenderQuality::kHigh);
+  const bool smooth = camera.multisample &&
+                      device_.quality >= (cheap ? RenderQuality::kMedium : RenderQuality::kHigh);
   ActiveEffects effects(camera);
   // Samples can only be resolved into a buffer of their own format, which a window's may not be.
   const bool staged = effects.Any() || (smooth && output.name == 0);
