@@ -83,7 +83,9 @@ void BuildMirror(ViewDirector& director, Node group) {
   camera.fieldOfView = 24;
   camera.farClip = 150;
   camera.cullingMask = kWorldLayers;
-  camera.targetTexture = MakeRenderTarget(320, 88);
+  // Like the minimap's, drawn larger than it is shown instead of multisampled.
+  camera.targetTexture = MakeRenderTarget(480, 132);
+  camera.multisample = false;
   camera.redrawInterval = 2;
 
   Image& frame = Picture(group, "mirror", At(kTopLeft, {kMargin, -300}, {376, 112}),
