@@ -114,6 +114,19 @@ TEST_F(RendererTest, DrawsFrontFacesNearestOnTopWhereTheCameraSaysTheyAre) {
   EXPECT_LT(AngleBetween(ray.direction, Vec3(3, 1, 2) - ray.origin), 0.1f);
 }
 
+TEST_F(RendererTest, TheHighLevelSmoothsEdgesOnlyForACameraThatMayBeMultisampled) {
+  PlaceSquare({}, 3, MakeMaterial(Shading::kUnlit)).transform().RotateLocal({0, 30, 0});
+  const auto blended = [&] {
+    Draw(RenderQuality::kHigh);
+    return std::ranges::count_if(picture.pixels, [](Color32 pixel) {
+      return !Near(pixel.ToColor(), kWhite) && !Near(pixel.ToColor(), kBackground);
+    });
+  };
+  EXPECT_GT(blended(), 20);
+  camera.multisample = false;
+  EXPECT_EQ(blended(), 0);
+}
+
 TEST_F(RendererTest, LeavesOutWhatIsHiddenMaskedTooFarOrOutOfSight) {
   const MaterialPtr white = MakeMaterial(Shading::kUnlit);
   PlaceSquare({}, 1, white).SetActive(false);
