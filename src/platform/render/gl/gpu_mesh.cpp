@@ -2,7 +2,6 @@
 
 #include <GLES3/gl3.h>
 
-#include <cmath>
 #include <unordered_map>
 
 #include "platform/base/log.h"
@@ -13,27 +12,14 @@ namespace {
 constexpr std::uint32_t kClusterIndices = 3 * 128;
 constexpr std::uint32_t kNoVertex = ~0u;
 
+// Normals are kept as floats: packed into ten bits an axis they took a fifth less memory, but the
+// software driver unpacked them so slowly that frames took 4 to 5 % longer.
 struct Vertex {
   Vec3 position;
-  std::uint32_t normal;  ///< Ten bits an axis, signed; the top two are unused.
+  Vec3 normal;
   Vec2 uv;
   Color32 color;
 };
-
-/// Packs a direction into the driver's signed ten-bit format. A step of 1/511 turns the normal by
-/// at most a tenth of a degree, which no light shows, and the mesh takes a fifth less memory. The
-/// shader scales normals to unit length anyway, so only the direction is kept.
-std::uint32_t PackNormal(Vec3 normal) {
-  constexpr float kSteps = 511;
-  constexpr std::uint32_t kMask = 0x3ff;
-  const Vec3 unit = Normalized(normal);
-  std::uint32_t packed = 0;
-  for (int axis = 0; axis < 3; ++axis) {
-    const auto step = static_cast<std::int32_t>(std::round(unit[axis] * kSteps));
-    packed |= (static_cast<std::uint32_t>(step) & kMask) << (10 * axis);
-  }
-  return packed;
-}
 
 template <class T>
 T ValueOr(const std::vector<T>& values, std::size_t index, T fallback) {
@@ -118,7 +104,7 @@ void GpuMesh::Bind() const {
 void GpuMesh::Upload(const Mesh& mesh) {
   std::vector<Vertex> packed(mesh.vertices.size());
   for (std::size_t i = 0; i < packed.size(); ++i) {
-    packed[i] = {mesh.vertices[i], PackNormal(ValueOr(mesh.normals, i, kUp)),
+    packed[i] = {mesh.vertices[i], Normalized(ValueOr(mesh.normals, i, kUp)),
                  ValueOr(mesh.uvs, i, {}), ValueOr(mesh.colors, i, {})};
   }
   Bind();
@@ -130,9 +116,7 @@ void GpuMesh::Upload(const Mesh& mesh) {
                static_cast<GLsizeiptr>(std::span(mesh.triangles).size_bytes()),
                mesh.triangles.data(), GL_STATIC_DRAW);
   BindVertexInput(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-  glEnableVertexAttribArray(1);
-  glVertexAttribPointer(1, 4, GL_INT_2_10_10_10_REV, GL_TRUE, sizeof(Vertex),
-                        reinterpret_cast<const void*>(offsetof(Vertex, normal)));
+  BindVertexInput(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
   BindVertexInput(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
   BindVertexInput(3, 0, sizeof(Vertex), offsetof(Vertex, color));
 }
