@@ -4,11 +4,6 @@
 
 namespace content {
 
-MeshBuilder::Placement::Placement(MeshBuilder& builder, const Mat4& local)
-    : builder_(builder), outer_(builder.transform_) {
-  builder.SetTransform(outer_ * local);
-}
-
 MeshBuilder& MeshBuilder::SetColor(Color color) {
   color_ = color;
   return *this;
@@ -23,7 +18,11 @@ MeshBuilder& MeshBuilder::SetTransform(const Mat4& transform) {
 }
 
 MeshBuilder::Placement MeshBuilder::At(Vec3 position, Quat rotation, Vec3 scale) {
-  return {*this, glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(rotation), scale)};
+  return At(glm::scale(glm::translate(Mat4(1), position) * glm::mat4_cast(rotation), scale));
+}
+
+MeshBuilder::Placement MeshBuilder::At(const Mat4& local) {
+  return {*this, &MeshBuilder::SetTransform, transform_, transform_ * local};
 }
 
 MeshBuilder& MeshBuilder::Mirrored(const std::function<void()>& draw) {

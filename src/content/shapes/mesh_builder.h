@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "content/prelude.h"
+#include "content/shapes/scoped.h"
 #include "platform/render/mesh.h"
 
 namespace content {
@@ -26,22 +27,15 @@ struct LoftOptions {
 class MeshBuilder {
  public:
   /// Puts the builder's transform back when it goes out of scope.
-  class [[nodiscard]] Placement {
-   public:
-    Placement(MeshBuilder& builder, const Mat4& local);
-    Placement(const Placement&) = delete;
-    ~Placement() { builder_.SetTransform(outer_); }
-
-   private:
-    MeshBuilder& builder_;
-    Mat4 outer_;
-  };
+  using Placement = Scoped<MeshBuilder, Mat4, MeshBuilder&>;
 
   MeshBuilder& SetColor(Color color);
   /// A transform that mirrors is fine: faces still point outwards.
   MeshBuilder& SetTransform(const Mat4& transform);
   /// Moves, turns and scales what follows, inside the current transform.
   Placement At(Vec3 position, Quat rotation = {}, Vec3 scale = Vec3(1));
+  /// The same by a matrix.
+  Placement At(const Mat4& local);
   /// Calls `draw` twice, the second time with x mirrored.
   MeshBuilder& Mirrored(const std::function<void()>& draw);
   /// Curved shapes are shaded smoothly across edges that bend less than this; 50 at first.

@@ -147,7 +147,7 @@ MeshBuilder& MeshBuilder::Extrude(const Outline& outline, float fromZ, float toZ
 }
 
 MeshBuilder& MeshBuilder::Prism(const Outline& outline, float fromY, float toY) {
-  const Placement swapYZ(*this, Mat4(1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1));
+  const Placement swapYZ = At(Mat4(1, 0, 0, 0, 0, 0, 1, 0, 0, 1, 0, 0, 0, 0, 0, 1));
   return Extrude(outline, fromY, toY);
 }
 

@@ -31,11 +31,6 @@ void RegisterMapMaterials() {
   AddMaterial(kGlowMaterial, Shading::kAdditive, 2);
 }
 
-Scenery::Placement::Placement(Scenery& scenery, const Site& site)
-    : scenery_(scenery), outer_(scenery.site_) {
-  scenery.MoveTo({scenery.ToWorld(site.position), outer_.yaw + site.yaw});
-}
-
 Scenery::Scenery(GameObject& parent, std::uint64_t seed) : rng(seed), parent_(parent) {
   bulk.Faceted();
   detail.Faceted();

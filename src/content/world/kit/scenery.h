@@ -37,16 +37,7 @@ void RegisterMapMaterials();
 class Scenery {
  public:
   /// Everything added while it lives is placed relative to the site.
-  class [[nodiscard]] Placement {
-   public:
-    Placement(Scenery& scenery, const Site& site);
-    Placement(const Placement&) = delete;
-    ~Placement() { scenery_.MoveTo(outer_); }
-
-   private:
-    Scenery& scenery_;
-    Site outer_;
-  };
+  using Placement = Scoped<Scenery, Site>;
 
   Scenery(GameObject& parent, std::uint64_t seed);
 
@@ -60,7 +51,9 @@ class Scenery {
   MeshBuilder glow;      ///< Added light, shown only at night.
   MeshBuilder surface;   ///< Unseen: what can be driven on.
 
-  Placement At(Vec3 position, float yaw = 0) { return {*this, {position, yaw}}; }
+  Placement At(Vec3 position, float yaw = 0) {
+    return {*this, &Scenery::MoveTo, site_, {ToWorld(position), site_.yaw + yaw}};
+  }
   /// An empty child, placed like everything else.
   GameObject& Object(const std::string& name, Vec3 position = {}, float yaw = 0);
   /// An unseen solid box, standing on `base`.
