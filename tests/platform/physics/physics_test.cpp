@@ -385,6 +385,13 @@ TEST_F(PhysicsTest, ABodyLongOverTheLowPartOfTallGroundStillLandsOnItAndMeetsIts
     crate.SetVelocity({12, 0, 0});
     Wait(1.5f);
     EXPECT_LT(crate.Position().x, 6) << "through the wall or up the hill";
+    // Flying a hand's breadth over the ground, it passes nothing near it until the wall.
+    crate.useGravity = false;
+    crate.transform().SetPose({2, 0.6f, 1.5f}, {});
+    crate.SetVelocity({12, 0, 0});
+    crate.SetAngularVelocity({});
+    Wait(1.5f);
+    EXPECT_LT(crate.Position().x, 6) << "through the wall in flight";
     Destroy(ground);
     Destroy(crate.gameObject());
     Wait(0.05f);

@@ -9,6 +9,13 @@ namespace {
 /// widened when the scenery looks under it: far beyond the rounding by which these may differ
 /// from what Bullet works out.
 constexpr float kClearSlack = 0.005f;
+/// Metres by which a body's box is widened, across and up and down, when a clear space is looked
+/// for around it: room for a car to move in for several parts of a step.
+constexpr float kRoomAcross = 1;
+constexpr float kRoomUp = 0.05f;
+/// Metres by which a body's box must lie inside a clear space: far beyond the rounding by which
+/// the two may move differently into the scenery's space.
+constexpr float kRoomSlack = 0.01f;
 
 /// The scenery's survey, if it is a mesh or the ground that has one.
 const SurveyedShape* SurveyOf(const btCollisionObject& object) {
@@ -19,13 +26,50 @@ const SurveyedShape* SurveyOf(const btCollisionObject& object) {
   return collider.geometry ? collider.geometry->survey : nullptr;
 }
 
+/// Whether the box lies wholly inside the other; false for a box that is not a number.
+bool Inside(const btVector3& low, const btVector3& high, const btVector3& outerLow,
+            const btVector3& outerHigh) {
+  return outerLow.x() <= low.x() && outerLow.y() <= low.y() && outerLow.z() <= low.z() &&
+         high.x() <= outerHigh.x() && high.y() <= outerHigh.y() && high.z() <= outerHigh.z();
+}
+
+/// The body's clear space in that scenery, or null.
+BodyNative::ClearSpace* ClearSpaceIn(BodyNative& body, int scenery) {
+  for (BodyNative::ClearSpace& space : body.clearSpaces) {
+    if (space.scenery == scenery) {
+      return &space;
+    }
+  }
+  return nullptr;
+}
+
+/// Looks for a clear space in the scenery around the body's box, for later parts of the step.
+/// The scenery looks under a box as it looks under any: a box inside one it finds clear is clear.
+void MakeRoom(BodyNative& body, int scenery, const btBroadphaseProxy& proxy,
+              const btTransform& toScenery, btScalar margin, const SurveyedShape& survey) {
+  const btVector3 room(kRoomAcross, kRoomUp, kRoomAcross);
+  btVector3 low;
+  btVector3 high;
+  btTransformAabb(proxy.m_aabbMin - room, proxy.m_aabbMax + room, margin, toScenery, low, high);
+  if (!survey.ClearUnder(low, high)) {
+    return;
+  }
+  BodyNative::ClearSpace* space = ClearSpaceIn(body, scenery);
+  if (!space) {
+    space = &body.clearSpaces[body.nextClearSpace];
+    body.nextClearSpace = (body.nextClearSpace + 1) % body.clearSpaces.size();
+  }
+  const btVector3 slack(kRoomSlack, kRoomSlack, kRoomSlack);
+  *space = {scenery, proxy.m_aabbMin - room + slack, proxy.m_aabbMax + room - slack};
+}
+
 /// Whether each part's box lies clear of the scenery's, so that Bullet, with no handler for any
 /// part yet, would give none one.
 bool StaysApart(const btCollisionObject& body, const btCompoundShape& parts,
                 const btCollisionObject& scenery) {
-  btVector3 sceneryLow;
-  btVector3 sceneryHigh;
-  scenery.getCollisionShape()->getAabb(scenery.getWorldTransform(), sceneryLow, sceneryHigh);
+  // Scenery stands still, so the broad phase holds the box of its shape where it stands.
+  const btVector3& sceneryLow = scenery.getBroadphaseHandle()->m_aabbMin;
+  const btVector3& sceneryHigh = scenery.getBroadphaseHandle()->m_aabbMax;
   const btVector3 slack(kClearSlack, kClearSlack, kClearSlack);
   for (int i = 0; i < parts.getNumChildShapes(); ++i) {
     const btCollisionShape& part = *parts.getChildShape(i);
@@ -69,9 +113,9 @@ bool StaysClear(btCollisionAlgorithm& handler, const btCollisionObject& body,
   }
   const btVector3 slack(kClearSlack, kClearSlack, kClearSlack);
   // A part whose box has left the scenery's would lose its handler.
-  btVector3 sceneryLow;
-  btVector3 sceneryHigh;
-  scenery.getCollisionShape()->getAabb(scenery.getWorldTransform(), sceneryLow, sceneryHigh);
+  const btBroadphaseProxy& sceneryProxy = *scenery.getBroadphaseHandle();
+  const btVector3& sceneryLow = sceneryProxy.m_aabbMin;
+  const btVector3& sceneryHigh = sceneryProxy.m_aabbMax;
   btVector3 low;
   btVector3 high;
   for (int i = 0; i < parts.getNumChildShapes(); ++i) {
@@ -97,12 +141,19 @@ bool StaysClear(btCollisionAlgorithm& handler, const btCollisionObject& body,
   // Every part lies within the body's box in the broad phase, as Bullet worked it out for this
   // part of the step. That box reaches a little beyond the parts, so where it is not clear, each
   // part is looked under as Bullet would look: in the scenery's space, widened by its margin.
+  const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+  BodyNative& native = *BodyOf(body);
+  const int sceneryId = sceneryProxy.m_uniqueId;
+  if (const BodyNative::ClearSpace* space = ClearSpaceIn(native, sceneryId);
+      space && Inside(proxy.m_aabbMin, proxy.m_aabbMax, space->low, space->high)) {
+    return true;
+  }
   const btTransform toScenery = scenery.getWorldTransform().inverse();
   const btScalar margin = scenery.getCollisionShape()->getMargin() + kClearSlack;
   const btVector3 widening(margin, margin, margin);
-  const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
   btTransformAabb(proxy.m_aabbMin, proxy.m_aabbMax, margin, toScenery, low, high);
   if (survey.ClearUnder(low, high)) {
+    MakeRoom(native, sceneryId, proxy, toScenery, margin, survey);
     return true;
   }
   for (int i = 0; i < parts.getNumChildShapes(); ++i) {

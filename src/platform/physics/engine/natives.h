@@ -3,6 +3,7 @@
 
 #include <btBulletDynamicsCommon.h>
 
+#include <array>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -67,6 +68,15 @@ struct ColliderNative {
 };
 
 struct BodyNative {
+  /// A box of the world, around the body, in which one mesh or the ground has no triangles. It
+  /// holds for as long as that scenery stands, which the broad phase's id of it tells.
+  struct ClearSpace {
+    int scenery = 0;  ///< No broad-phase proxy has the id 0.
+    btVector3 low;
+    btVector3 high;
+  };
+  static constexpr std::size_t kClearSpaces = 8;  ///< More than a car has scenery pairs.
+
   explicit BodyNative(Rigidbody& rigidbody);
 
   /// Takes over the transform's pose if someone else has set that. Inline, since nearly every
@@ -105,6 +115,8 @@ struct BodyNative {
   Vec3 force;
   Vec3 torque;
   Vec3 approachVelocity;  ///< Before the latest contacts were resolved.
+  std::array<ClearSpace, kClearSpaces> clearSpaces;
+  std::size_t nextClearSpace = 0;  ///< The one to be replaced next.
 
  private:
   void TakePose();
