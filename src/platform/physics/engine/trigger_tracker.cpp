@@ -32,6 +32,35 @@ bool HoldsWhole(const btCollisionShape& shape, const btTransform& pose,
   return true;
 }
 
+/// A box of the world around the middle of a box shape that lies wholly inside it, with the slack
+/// to spare; empty where there is none, or the shape is not a box.
+btDbvtVolume CoreOf(const btCollisionShape& shape, const btTransform& pose) {
+  btDbvtVolume core = btDbvtVolume::FromMM(btVector3(1, 1, 1), btVector3(-1, -1, -1));
+  if (shape.getShapeType() != BOX_SHAPE_PROXYTYPE) {
+    return core;
+  }
+  const btVector3 slack(kWholeSlack, kWholeSlack, kWholeSlack);
+  const btVector3 half =
+      static_cast<const btBoxShape&>(shape).getHalfExtentsWithoutMargin() - slack;
+  if (!(half.x() > 0 && half.y() > 0 && half.z() > 0)) {
+    return core;
+  }
+  // A world box of half size `reach` spans `reach * |basis|` along the shape's own axes. It starts
+  // as the shape's half size turned into the world, and is scaled down until that span fits the
+  // shape along every one of them; a box that is not turned keeps its whole size.
+  const btMatrix3x3 turned = pose.getBasis().absolute();
+  const btVector3 reach = turned * half;
+  const btVector3 along = reach * turned;
+  btScalar fit = 1;
+  for (int axis = 0; axis < 3; ++axis) {
+    fit = std::min(fit, half[axis] / along[axis]);
+  }
+  if (!(fit > 0)) {
+    return core;
+  }
+  return btDbvtVolume::FromCE(pose.getOrigin(), reach * fit);
+}
+
 btDbvtVolume VolumeOf(const btCollisionObject& object) {
   btVector3 low;
   btVector3 high;
@@ -80,13 +109,35 @@ void TriggerTracker::Gather(const BodyNative& body) {
   const btDbvtVolume volume = VolumeOf(body.body);
   partsPosed_ = false;
   Reach& reach = ReachOf(body, volume);
-  for (std::size_t i = 0; i < reach.triggers.size(); ++i) {
-    const ColliderNative& trigger = *reach.triggers[i];
-    if (reach.found[i] != step_ && Intersect(trigger.triggerLeaf->volume, volume) &&
-        Test(trigger, body, volume)) {
-      reach.found[i] = step_;
+  for (Near& near : reach.triggers) {
+    if (near.found != step_ && Intersect(near.trigger->triggerLeaf->volume, volume) &&
+        (StaysInside(near, body, volume) || Test(*near.trigger, body, volume))) {
+      near.found = step_;
     }
   }
+}
+
+bool TriggerTracker::StaysInside(Near& near, const BodyNative& body, const btDbvtVolume& volume) {
+  if (!near.core.Contain(volume) || body.parts.empty()) {
+    return false;
+  }
+  const bool indexed = near.overlap < overlaps_.size() &&
+                       overlaps_[near.overlap].trigger == near.trigger &&
+                       overlaps_[near.overlap].body == &body;
+  if (!indexed) {
+    const auto found = index_.find({near.trigger, &body});
+    if (found == index_.end()) {
+      return false;  // It is new, and the part that came in first is yet to be found.
+    }
+    near.overlap = found->second;
+  }
+  Overlap& known = overlaps_[near.overlap];
+  if (!known.seen && near.trigger->owner.transform().IsWithin(body.owner.transform())) {
+    return false;
+  }
+  // Every part lies in the core, and so in the box: the first of them shows it to a closer look.
+  known.seen = true;
+  return true;
 }
 
 TriggerTracker::Reach& TriggerTracker::ReachOf(const BodyNative& body, const btDbvtVolume& volume) {
@@ -95,11 +146,13 @@ TriggerTracker::Reach& TriggerTracker::ReachOf(const BodyNative& body, const btD
     return reach;
   }
   struct Collector : btDbvt::ICollide {
-    std::vector<const ColliderNative*>& found;
+    std::vector<Near>& found;
 
-    explicit Collector(std::vector<const ColliderNative*>& into) : found(into) {}
+    explicit Collector(std::vector<Near>& into) : found(into) {}
     void Process(const btDbvtNode* leaf) override {
-      found.push_back(static_cast<const ColliderNative*>(leaf->data));
+      const auto& trigger = *static_cast<const ColliderNative*>(leaf->data);
+      found.push_back({.trigger = &trigger,
+                       .core = CoreOf(*trigger.geometry->shape, trigger.WorldTransform())});
     }
   };
   reach.volume = volume;
@@ -108,7 +161,6 @@ TriggerTracker::Reach& TriggerTracker::ReachOf(const BodyNative& body, const btD
   reach.triggers.clear();
   Collector collector(reach.triggers);
   tree_.collideTV(tree_.m_root, reach.volume, collector);
-  reach.found.assign(reach.triggers.size(), 0);
   return reach;
 }
 

@@ -28,14 +28,22 @@ class TriggerTracker {
     bool seen = true;  ///< In this step.
   };
 
+  /// A trigger near a body.
+  struct Near {
+    const ColliderNative* trigger;
+    /// The step in which the body was last found inside it: in the rest of that step, it need not
+    /// be looked at again.
+    std::uint64_t found = 0;
+    /// Bounds that lie in here lie inside the trigger's box; empty for any other shape.
+    btDbvtVolume core;
+    std::size_t overlap = 0;  ///< Where the body's overlap with it was last found in `overlaps_`.
+  };
+
   /// The triggers near a body, found with room to spare, so that a body that moves a little need
   /// not walk the tree again. They are in the tree's order, which is the order of a walk.
   struct Reach {
     btDbvtVolume volume;
-    std::vector<const ColliderNative*> triggers;
-    /// For each trigger, the step in which the body was last found inside it: in the rest of
-    /// that step, it need not be looked at again.
-    std::vector<std::uint64_t> found;
+    std::vector<Near> triggers;
     std::uint64_t revision = 0;
   };
 
@@ -54,6 +62,9 @@ class TriggerTracker {
   Reach& ReachOf(const BodyNative& body, const btDbvtVolume& volume);
   /// Whether the body, within `volume`, is inside the trigger in this step.
   bool Test(const ColliderNative& trigger, const BodyNative& body, const btDbvtVolume& volume);
+  /// Whether a body that was inside the trigger in the last step is still wholly inside it, as
+  /// the trigger's core tells without a closer look. False wherever it cannot tell.
+  bool StaysInside(Near& near, const BodyNative& body, const btDbvtVolume& volume);
   /// The world pose of each of the body's colliders, worked out once a gathering.
   const std::vector<btTransform>& PartPoses(const BodyNative& body);
   /// After overlaps have been taken out of the list.
