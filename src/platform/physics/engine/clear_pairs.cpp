@@ -71,6 +71,12 @@ bool StaysApart(const btCollisionObject& body, const btCompoundShape& parts,
   const btVector3& sceneryLow = scenery.getBroadphaseHandle()->m_aabbMin;
   const btVector3& sceneryHigh = scenery.getBroadphaseHandle()->m_aabbMax;
   const btVector3 slack(kClearSlack, kClearSlack, kClearSlack);
+  // The body's box in the broad phase holds every part's, with Bullet's contact threshold to spare.
+  const btBroadphaseProxy& proxy = *body.getBroadphaseHandle();
+  if (!TestAabbAgainstAabb2(proxy.m_aabbMin - slack, proxy.m_aabbMax + slack, sceneryLow,
+                            sceneryHigh)) {
+    return true;
+  }
   for (int i = 0; i < parts.getNumChildShapes(); ++i) {
     const btCollisionShape& part = *parts.getChildShape(i);
     const btTransform& onBody = parts.getChildTransform(i);
