@@ -96,7 +96,7 @@ void TrafficSystem::SendOut(TrafficCar& car) {
   car.lane_ = index;
   car.point_ = point;
   car.speed_ = lane.speed;
-  car.yaw_ = YawOf(lane.points[point] - lane.points[point - 1]);
+  Turn(car, YawOf(lane.points[point] - lane.points[point - 1]));
   car.height_ = place.y;
   car.waited_ = 0;
   car.loose_ = false;
@@ -126,17 +126,22 @@ void TrafficSystem::Drive(TrafficCar& car) {
   car.waited_ = car.speed_ < kCorneringSpeed / 2 ? car.waited_ + step : 0;
 
   const float travel = car.speed_ * step;
-  car.yaw_ += Clamp(turn, -kTurnPerMetre * travel, kTurnPerMetre * travel);
+  Turn(car, car.yaw_ + Clamp(turn, -kTurnPerMetre * travel, kTurnPerMetre * travel));
   const float slope = (target.y - car.height_) / distance;
   car.height_ += slope * travel;
   const Quat heading = Euler(-std::atan(slope) * kRadToDeg, car.yaw_, 0);
 
-  Vec3 velocity = Euler(0, car.yaw_, 0) * kForward * car.speed_;
+  Vec3 velocity = car.forward_ * car.speed_;
   velocity.y = (car.height_ + kHover - position.y) / step;
   car.body->SetVelocity(velocity);
   // For a small turn, a quaternion's vector part is half the angle along the axis.
   const Quat error = heading * glm::conjugate(car.body->Rotation());
   car.body->SetAngularVelocity(Vec3(error.x, error.y, error.z) * std::copysign(2 / step, error.w));
+}
+
+void TrafficSystem::Turn(TrafficCar& car, float yaw) {
+  car.yaw_ = yaw;
+  car.forward_ = Euler(0, yaw, 0) * kForward;
 }
 
 void TrafficSystem::TakeNextLane(TrafficCar& car) {
@@ -159,7 +164,7 @@ void TrafficSystem::TakeNextLane(TrafficCar& car) {
 
 float TrafficSystem::Clearance(const TrafficCar& car) const {
   const Vec3 position = car.body->Position();
-  const Vec3 forward = Euler(0, car.yaw_, 0) * kForward;
+  const Vec3 forward = car.forward_;
   const Vec3 right(forward.z, 0, -forward.x);
   float clear = kLookAhead;
   // Whatever stands across the lane reaches into it by its length, not by its width: a car

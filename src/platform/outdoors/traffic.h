@@ -32,6 +32,7 @@ class TrafficCar : public Component {
   std::size_t point_ = 0;  ///< The one it is heading for.
   float speed_ = 0;
   float yaw_ = 0;
+  Vec3 forward_ = kForward;  ///< Along `yaw_`, on the ground; worked out whenever it turns.
   float height_ = 0;
   float waited_ = 0;    ///< Seconds that it has stood still.
   bool loose_ = false;  ///< The player has hit it, and the physics has it now.
@@ -57,6 +58,7 @@ class TrafficSystem : public Component {
   void SendOut(TrafficCar& car);
   void Drive(TrafficCar& car);
   void TakeNextLane(TrafficCar& car);
+  static void Turn(TrafficCar& car, float yaw);
   static Sighting SightingOf(const Vec3& position, const Vec3& forward);
   /// Metres of clear road ahead of the car.
   float Clearance(const TrafficCar& car) const;
