@@ -11,8 +11,8 @@ namespace {
 constexpr float kClearSlack = 0.005f;
 /// Metres by which a body's box is widened, across and up and down, when a clear space is looked
 /// for around it: room for a car to move in for several parts of a step.
-constexpr float kRoomAcross = 1;
-constexpr float kRoomUp = 0.05f;
+constexpr float kRoomAcross = 2;
+constexpr float kRoomUp = 0.1f;
 /// Metres by which a body's box must lie inside a clear space: far beyond the rounding by which
 /// the two may move differently into the scenery's space.
 constexpr float kRoomSlack = 0.01f;
