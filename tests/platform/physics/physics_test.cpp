@@ -289,6 +289,21 @@ TEST_F(PhysicsTest, RaysFindSceneryWhereItStandsNowFromAnyLength) {
   post.gameObject().SetActive(false);
   EXPECT_FLOAT_EQ(distance({-70, 10, 5}, {-70, 0, 5}), -1);
   EXPECT_FLOAT_EQ(distance({-300, 1, 5}, {100, 1, 5}), -1);
+
+  // A ledge, with a peak far off so that it is not the mesh's top. Rays that stop a hand's
+  // breadth over it, or well over it, leave it there for one that reaches it, and for itself
+  // once it is raised.
+  const auto sheet = std::make_shared<Mesh>();
+  sheet->vertices = {{-5, 1.9f, -5}, {-5, 1.9f, 5}, {5, 1.9f, 5}, {5, 1.9f, -5},
+                     {10, 0, 0},     {10, 5, 1},    {11, 0, 0}};
+  sheet->triangles = {0, 1, 2, 0, 2, 3, 4, 5, 6};
+  Transform& ledge = GameObject::Create("ledge").Add<MeshCollider>(sheet).transform();
+  ledge.SetPosition({200, 0, 0});
+  EXPECT_FLOAT_EQ(distance({200, 3, 0}, {200, 2, 0}), -1);
+  EXPECT_FLOAT_EQ(distance({200, 4, 0}, {200, 3.5f, 0}), -1);
+  EXPECT_NEAR(distance({200, 2.5f, 0}, {200, 1.8f, 0}), 0.6f, 1e-4f);
+  ledge.SetPosition({200, 1.7f, 0});
+  EXPECT_NEAR(distance({200, 4, 0}, {200, 3.5f, 0}), 0.4f, 1e-4f);
 }
 
 TEST_F(PhysicsTest, RaysCastTogetherFindWhatEachFindsAlone) {

@@ -63,6 +63,11 @@ struct ColliderNative {
   bool inGrid = false;
   int gridLevel = 0;            ///< Which of the grid's levels it is filed in.
   std::uint64_t gridStamp = 0;  ///< The last query of the grid that has looked at it.
+  /// Boxes of the world in which this scenery, a mesh or the ground, has no triangles, found for
+  /// rays that passed it by. They are let go whenever it is placed anew.
+  static constexpr std::size_t kClearReaches = 4;  ///< As many as a car has tyres.
+  std::unique_ptr<std::array<btDbvtVolume, kClearReaches>> clearReaches;
+  std::size_t nextClearReach = 0;  ///< The one to be replaced next.
   BodyNative* body = nullptr;
   btTransform onBody;  ///< From the body's centre of mass.
 };

@@ -210,6 +210,7 @@ void PhysicsWorld::Place(ColliderNative& collider) {
 }
 
 void PhysicsWorld::PlaceScenery(ColliderNative& collider) {
+  collider.clearReaches.reset();
   btCollisionObject& object = collider.object;
   object.setUserPointer(&collider);
   object.forceActivationState(ISLAND_SLEEPING);

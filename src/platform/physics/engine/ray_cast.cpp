@@ -15,6 +15,48 @@ constexpr float kReachSlack = 0.05f;
 /// Metres by which a box may stand off from the rays' reach and still be tried, far beyond the
 /// rounding by which a ray's own test may find it touching.
 constexpr float kNearSlack = 0.01f;
+/// Metres by which the rays' reach is widened, across and up and down, when scenery that they
+/// pass by is asked for a clear box around them: room for a wheel to move in for a few frames.
+constexpr float kRoomAcross = 2;
+constexpr float kRoomUp = 0.25f;
+/// Metres by which a reach must lie inside such a box: far beyond the rounding by which the two
+/// may move differently into the shape's space.
+constexpr float kRoomSlack = 0.01f;
+
+/// Whether the reach lies inside a box that the scenery has found clear.
+bool InClearReach(const ColliderNative& scenery, const btDbvtVolume& reach) {
+  if (scenery.clearReaches) {
+    for (const btDbvtVolume& clear : *scenery.clearReaches) {
+      if (clear.Contain(reach)) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
+/// Asks the scenery for a clear box around the reach, for later rays near these. The shape looks
+/// under a box as it looks under any: a box inside one it finds clear is clear.
+void MakeRoom(ColliderNative& scenery, const btDbvtVolume& reach, const btTransform& toShape,
+              const SurveyedShape& survey) {
+  const btVector3 room(kRoomAcross, kRoomUp, kRoomAcross);
+  btVector3 low;
+  btVector3 high;
+  btTransformAabb(reach.Mins() - room, reach.Maxs() + room, kReachSlack, toShape, low, high);
+  if (!survey.ClearUnder(low, high)) {
+    return;
+  }
+  if (!scenery.clearReaches) {
+    const btDbvtVolume none = btDbvtVolume::FromMM(btVector3(1, 1, 1), btVector3(-1, -1, -1));
+    scenery.clearReaches =
+        std::make_unique<std::array<btDbvtVolume, ColliderNative::kClearReaches>>();
+    scenery.clearReaches->fill(none);
+  }
+  const btVector3 slack(kRoomSlack, kRoomSlack, kRoomSlack);
+  (*scenery.clearReaches)[scenery.nextClearReach] =
+      btDbvtVolume::FromMM(reach.Mins() - room + slack, reach.Maxs() + room - slack);
+  scenery.nextClearReach = (scenery.nextClearReach + 1) % scenery.clearReaches->size();
+}
 
 /// The nearest hit of a ray on the triangles of one mesh or height field.
 struct TriangleHit : btTriangleRaycastCallback {
@@ -153,6 +195,11 @@ struct TriangleFan : btTriangleCallback {
   /// At the collider, for each ray that crosses the box. All the rays lie within `reach`.
   void Cast(ColliderNative& collider, const btDbvtVolume& box, std::span<RayQuery> all,
             const btDbvtVolume& reach) {
+    // Scenery stands where it was placed, so a box that it found clear stays clear.
+    const bool scenery = !collider.body;
+    if (scenery && InClearReach(collider, reach)) {
+      return;
+    }
     const btTransform pose = collider.WorldTransform();
     const btTransform toShape = pose.inverse();
     // Where the shape can tell that the rays' reach holds none of its triangles, no ray need be
@@ -162,6 +209,9 @@ struct TriangleFan : btTriangleCallback {
       btVector3 high;
       btTransformAabb(reach.Mins(), reach.Maxs(), kReachSlack, toShape, low, high);
       if (survey->ClearUnder(low, high)) {
+        if (scenery) {
+          MakeRoom(collider, reach, toShape, *survey);
+        }
         return;
       }
     }
