@@ -245,7 +245,9 @@ struct TriangleFan : btTriangleCallback {
 void PhysicsWorld::CastEach(std::span<const Vec3> origins, Vec3 direction,
                             std::span<const float> lengths, const QueryFilter& filter,
                             bool dynamicBodies, std::span<std::optional<RaycastHit>> hits) {
-  std::array<RayQuery, kMostRaysAtOnce> queries;
+  // Kept from one cast to the next: every ray is aimed afresh, and the triangles' own part of it
+  // before each shape.
+  static std::array<RayQuery, kMostRaysAtOnce> queries;
   for (std::size_t first = 0; first < origins.size(); first += kMostRaysAtOnce) {
     const std::span<RayQuery> rays(queries.data(),
                                    std::min(origins.size() - first, kMostRaysAtOnce));
