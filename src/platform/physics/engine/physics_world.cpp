@@ -89,6 +89,22 @@ void PhysicsWorld::Dynamics::createPredictiveContacts(btScalar seconds) {
   }
 }
 
+void PhysicsWorld::Dynamics::predictUnconstraintMotion(btScalar seconds) {
+  // As Bullet does, but without its damping where both of a body's rates are 0: it would multiply
+  // each velocity by exactly 1. Each body applies its own drag, and no body here is made with
+  // Bullet's additional damping.
+  for (int i = 0; i < m_nonStaticRigidBodies.size(); ++i) {
+    btRigidBody& body = *m_nonStaticRigidBodies[i];
+    if (body.isStaticOrKinematicObject()) {
+      continue;
+    }
+    if (body.getLinearDamping() != 0 || body.getAngularDamping() != 0) {
+      body.applyDamping(seconds);
+    }
+    body.predictIntegratedTransform(seconds, body.getInterpolationWorldTransform());
+  }
+}
+
 btDefaultCollisionConstructionInfo PhysicsWorld::PoolSizes() {
   btDefaultCollisionConstructionInfo sizes;
   sizes.m_defaultMaxPersistentManifoldPoolSize = kPooledContacts;

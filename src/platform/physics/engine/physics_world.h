@@ -49,6 +49,7 @@ class PhysicsWorld : public System {
     void saveKinematicState(btScalar) override {}
     void updateAabbs() override;
     void createPredictiveContacts(btScalar seconds) override;
+    void predictUnconstraintMotion(btScalar seconds) override;
   };
 
   static btDefaultCollisionConstructionInfo PoolSizes();
