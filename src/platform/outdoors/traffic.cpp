@@ -1,5 +1,8 @@
 #include "platform/outdoors/traffic.h"
 
+#include <bit>
+#include <cstdint>
+
 #include "platform/physics/collision.h"
 #include "platform/scene/time.h"
 
@@ -28,6 +31,11 @@ constexpr float kSharpTurn = 25;      // Degrees.
 constexpr float kTurnPerMetre = 11;   // Degrees.
 constexpr float kPatience = 3;        // Seconds before it pushes through a knot at a junction.
 constexpr float kSameWay = 0.7f;      // The cosine between two headings.
+
+/// Bit for bit, so that what was worked out from one is exactly what the other would give.
+bool SameBits(float a, float b) {
+  return std::bit_cast<std::uint32_t>(a) == std::bit_cast<std::uint32_t>(b);
+}
 
 }  // namespace
 
@@ -126,22 +134,32 @@ void TrafficSystem::Drive(TrafficCar& car) {
   car.waited_ = car.speed_ < kCorneringSpeed / 2 ? car.waited_ + step : 0;
 
   const float travel = car.speed_ * step;
-  Turn(car, car.yaw_ + Clamp(turn, -kTurnPerMetre * travel, kTurnPerMetre * travel));
+  // On a straight road it keeps its yaw, and on a level one its pitch, for step after step.
+  if (const float yaw = car.yaw_ + Clamp(turn, -kTurnPerMetre * travel, kTurnPerMetre * travel);
+      !SameBits(yaw, car.yaw_)) {
+    Turn(car, yaw);
+  }
   const float slope = (target.y - car.height_) / distance;
   car.height_ += slope * travel;
-  const Quat heading = Euler(-std::atan(slope) * kRadToDeg, car.yaw_, 0);
+  if (const float pitch = -std::atan(slope) * kRadToDeg;
+      !car.headed_ || !SameBits(pitch, car.pitch_)) {
+    car.pitch_ = pitch;
+    car.heading_ = Euler(pitch, car.yaw_, 0);
+    car.headed_ = true;
+  }
 
   Vec3 velocity = car.forward_ * car.speed_;
   velocity.y = (car.height_ + kHover - position.y) / step;
   car.body->SetVelocity(velocity);
   // For a small turn, a quaternion's vector part is half the angle along the axis.
-  const Quat error = heading * glm::conjugate(car.body->Rotation());
+  const Quat error = car.heading_ * glm::conjugate(car.body->Rotation());
   car.body->SetAngularVelocity(Vec3(error.x, error.y, error.z) * std::copysign(2 / step, error.w));
 }
 
 void TrafficSystem::Turn(TrafficCar& car, float yaw) {
   car.yaw_ = yaw;
   car.forward_ = Euler(0, yaw, 0) * kForward;
+  car.headed_ = false;
 }
 
 void TrafficSystem::TakeNextLane(TrafficCar& car) {

@@ -33,6 +33,9 @@ class TrafficCar : public Component {
   float speed_ = 0;
   float yaw_ = 0;
   Vec3 forward_ = kForward;  ///< Along `yaw_`, on the ground; worked out whenever it turns.
+  Quat heading_;             ///< Along `yaw_`, pitched by `pitch_` degrees, while `headed_`.
+  float pitch_ = 0;
+  bool headed_ = false;
   float height_ = 0;
   float waited_ = 0;    ///< Seconds that it has stood still.
   bool loose_ = false;  ///< The player has hit it, and the physics has it now.
