@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "platform/scene/system.h"
 #include "support/fixtures.h"
 
@@ -180,6 +182,18 @@ TEST_F(SceneTest, SpaceIsLeftHandedAndChildrenFollowTheirParents) {
 
   EXPECT_LT((Euler(30, 0, 0) * kForward).y, 0) << "positive pitch looks down";
   EXPECT_LT(glm::distance(ToEuler(Euler(-20, -140, 75)), Vec3(340, 220, 75)), 1e-3f);
+  // Turns about fewer than three axes are the same to the bit, down to the sign of a zero.
+  for (const Vec3& degrees : {Vec3(0, 90, 0), Vec3(-0.0f, -35, 0), Vec3(12, 0, -0.0f),
+                              Vec3(0, 0, 7), Vec3(-20, -140, 75)}) {
+    const Vec3 radians = degrees * kDegToRad;
+    const Quat turned = glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) *
+                        glm::angleAxis(radians.z, kForward);
+    const Quat euler = Euler(degrees);
+    for (int i = 0; i < 4; ++i) {
+      EXPECT_EQ(std::bit_cast<std::uint32_t>(euler[i]), std::bit_cast<std::uint32_t>(turned[i]))
+          << degrees.x << " " << degrees.y << " " << degrees.z;
+    }
+  }
   for (const Vec3& direction : {Vec3(1, 2, -3), kUp, -kUp}) {
     EXPECT_LT(glm::distance(LookRotation(direction) * kForward, Normalized(direction)), 1e-5f);
   }

@@ -7,6 +7,13 @@ constexpr float kTinyLengthSquared = 1e-12f;
 /// Beyond this sine of the pitch, yaw and roll turn about one axis and cannot be told apart.
 constexpr float kGimbalLockSine = 0.999999f;
 
+/// The same as `glm::angleAxis`. Most turns are about one axis, and the sine and cosine of no turn
+/// are exact (sin(±0) is ±0 and cos(0) is 1), so they are not worked out.
+[[gnu::always_inline]] inline Quat TurnAbout(float radians, Vec3 axis) {
+  const float half = radians * 0.5f;
+  return half == 0 ? Quat(1, axis * half) : glm::angleAxis(radians, axis);
+}
+
 }  // namespace
 
 float Repeat(float value, float length) {
@@ -34,8 +41,7 @@ bool IsFinite(Vec3 v) {
 
 Quat Euler(Vec3 degrees) {
   const Vec3 radians = degrees * kDegToRad;
-  return glm::angleAxis(radians.y, kUp) * glm::angleAxis(radians.x, kRight) *
-         glm::angleAxis(radians.z, kForward);
+  return TurnAbout(radians.y, kUp) * TurnAbout(radians.x, kRight) * TurnAbout(radians.z, kForward);
 }
 
 Vec3 ToEuler(Quat rotation) {
