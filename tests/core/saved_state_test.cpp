@@ -94,6 +94,20 @@ TEST(NumberFormatTest, GroupsPadsAndRoundsHalvesAway) {
   EXPECT_EQ(FormatGrouped(-100), "-100");
   EXPECT_EQ(FormatFixed(-0.2), "0");
   EXPECT_EQ(FormatFixed(7.5, 1, 2), "07.5");
+  // Whole numbers are written without the formatting library, and beyond 10^18 with it.
+  struct Whole {
+    double value;
+    int integerDigits;
+    const char* text;
+  };
+  for (const Whole& whole :
+       {Whole{0.49, 1, "0"}, Whole{-0.0, 1, "0"}, Whole{2.5, 1, "3"}, Whole{-2.5, 1, "-3"},
+        Whole{7, 3, "007"}, Whole{-7, 3, "-007"}, Whole{123, 2, "123"},
+        Whole{1e17, 1, "100000000000000000"}, Whole{1e20, 1, "100000000000000000000"},
+        Whole{-1e20, 22, "-0100000000000000000000"}}) {
+    EXPECT_EQ(FormatFixed(whole.value, 0, whole.integerDigits), whole.text) << whole.value;
+  }
+  EXPECT_EQ(FormatGrouped(0x1p56), "72,057,594,037,927,936");
 }
 
 class DailyRecordTest : public PlayTest {
