@@ -1,5 +1,6 @@
 #include "platform/input/input.h"
 
+#include <algorithm>
 #include <array>
 #include <cctype>
 #include <set>
@@ -134,7 +135,14 @@ Vec2 Input::MouseDelta() {
 }
 
 bool Input::Key(std::string_view name) {
-  return State().keys.contains(KeyName(name));
+  const auto& keys = State().keys;
+  if (keys.empty()) {
+    return false;
+  }
+  // The controls ask by plain names every frame, which need no copy to be made plain.
+  const bool plain = std::ranges::all_of(
+      name, [](unsigned char letter) { return letter != ' ' && std::tolower(letter) == letter; });
+  return plain ? keys.contains(name) : keys.contains(KeyName(name));
 }
 
 bool Input::KeyDown(std::string_view name) {

@@ -137,6 +137,11 @@ TEST_F(TouchTest, SteeringKeysFeedTheAxisAndStandInForTilt) {
   InputFeed::Key("Left", true);
   Frame();
   EXPECT_LT(Input::Axis("Horizontal"), 0);
+  // A key is held by any spelling of its name.
+  for (const char* name : {"left", "Left", "LEFT", " left"}) {
+    EXPECT_TRUE(Input::Key(name)) << name;
+  }
+  EXPECT_FALSE(Input::Key("d"));
 }
 
 TEST_F(TouchTest, ASliderFollowsItsFingerInAnyWorldScale) {
