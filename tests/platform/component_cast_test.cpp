@@ -36,6 +36,27 @@ TEST_F(ComponentCastTest, FindsWhatDynamicCastFindsOnEveryAsking) {
   }
 }
 
+// One pass for several kinds finds what a look for each would, on every asking.
+TEST_F(ComponentCastTest, TheFirstOfEachKindIsFoundTogether) {
+  for (int round = 0; round < 2; ++round) {
+    GameObject& object = GameObject::Create("object " + std::to_string(round));
+    EXPECT_EQ(object.GetFirst<Base>(), std::tuple<Base*>(nullptr));
+    TaggedPart& tagged = object.Add<TaggedPart>();
+    Derived& first = object.Add<Derived>();
+    object.Add<Derived>();
+    Base& base = object.Add<Base>();
+    const auto [anyBase, derived, part, other, transform] =
+        object.GetFirst<Base, Derived, Tagged, Other, Transform>();
+    EXPECT_EQ(anyBase, &first);
+    EXPECT_EQ(derived, &first);
+    EXPECT_EQ(part, &tagged);
+    EXPECT_EQ(other, nullptr);
+    EXPECT_EQ(transform, &object.transform());
+    EXPECT_EQ(std::get<0>(object.GetFirst<Base>()), object.Get<Base>().Get());
+    EXPECT_NE(&base, anyBase);
+  }
+}
+
 TEST_F(ComponentCastTest, AComponentNotYetAttachedIsStillAnswered) {
   Derived loose;
   EXPECT_EQ(ComponentAs<Base>(&loose), &loose);

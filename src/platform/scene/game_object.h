@@ -4,6 +4,8 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "platform/scene/component_cast.h"
@@ -75,6 +77,10 @@ class GameObject final : public Object {
     }
     return {};
   }
+  /// The first component of each of the types, as `Get` of each would find it, in one pass over
+  /// the components; null for none. Do not keep the pointers beyond the frame.
+  template <class... T>
+  std::tuple<T*...> GetFirst() const;
   /// Searches this object, then its ancestors.
   template <class T>
   Ref<T> GetInParents() const {
@@ -134,6 +140,55 @@ void Destroy(Ref<GameObject> object, float seconds = 0);
 template <class T>
 Ref<T> Component::Get() const {
   return gameObject_->Get<T>();
+}
+
+namespace detail {
+
+/// For each type slot, which of the types `T...` that type of component is, as bits in their
+/// order, with the top bit set once that is known.
+template <class... T>
+inline std::vector<std::uint8_t> kindsBySlot;
+
+inline constexpr std::uint8_t kKindsKnown = 0x80;
+
+template <class... T, std::size_t... I>
+std::uint8_t KindsOf(Component* component, std::index_sequence<I...>) {
+  return static_cast<std::uint8_t>(kKindsKnown |
+                                   ((ComponentAs<T>(component) ? 1u << I : 0u) | ...));
+}
+
+template <class... T, std::size_t... I>
+void TakeFirst(std::tuple<T*...>& found, Component* component, std::uint8_t kinds,
+               std::index_sequence<I...>) {
+  ((std::get<I>(found) = std::get<I>(found) || (kinds & (1u << I)) == 0
+                             ? std::get<I>(found)
+                             : ComponentAs<T>(component)),
+   ...);
+}
+
+}  // namespace detail
+
+template <class... T>
+std::tuple<T*...> GameObject::GetFirst() const {
+  static_assert(sizeof...(T) < 8, "one bit each, below the bit that marks a type as known");
+  using Each = std::index_sequence_for<T...>;
+  std::vector<std::uint8_t>& known = detail::kindsBySlot<T...>;
+  std::tuple<T*...> found;
+  for (const auto& owned : components_) {
+    Component* component = owned.get();
+    const std::uint32_t slot = component->typeSlot_;
+    if (slot >= known.size()) {
+      known.resize(slot + 1);
+    }
+    // Slot 0 is shared by whatever is not attached yet, so it is asked afresh.
+    if (known[slot] == 0 || slot == 0) {
+      known[slot] = detail::KindsOf<T...>(component, Each{});
+    }
+    if (known[slot] != detail::kKindsKnown) {
+      detail::TakeFirst(found, component, known[slot], Each{});
+    }
+  }
+  return found;
 }
 
 template <class T>

@@ -1,5 +1,7 @@
 #include "platform/ui/widget_tree.h"
 
+#include <algorithm>
+
 #include "platform/scene/application.h"
 #include "platform/ui/control.h"
 #include "platform/ui/graphic.h"
@@ -14,6 +16,11 @@ constexpr float kDisabledShade = 0.5f;
 template <class T>
 T* EnabledOn(const GameObject& object) {
   T* component = object.Get<T>().Get();
+  return component && component->Enabled() ? component : nullptr;
+}
+
+template <class T>
+T* IfEnabled(T* component) {
   return component && component->Enabled() ? component : nullptr;
 }
 
@@ -34,15 +41,17 @@ void ApplyControlLook(WidgetView& view) {
 /// so everything below it, cannot be seen. `middle` is the screen's centre in pixels, where a
 /// canvas's origin lies.
 bool Inherit(RectTransform& rect, WidgetView& view, float pixelsPerUnit, Vec2 middle) {
-  const GameObject& object = rect.gameObject();
-  if (const CanvasGroup* group = EnabledOn<CanvasGroup>(object)) {
+  // Only the first of each kind counts, as for `Get`.
+  const auto [firstGroup, firstMask, firstGraphic, control] =
+      rect.gameObject().GetFirst<CanvasGroup, RectMask, Graphic, Control>();
+  if (const CanvasGroup* group = IfEnabled(firstGroup)) {
     view.alpha *= Clamp01(group->alpha);
     view.touchable &= group->blocksRaycasts;
   }
   const Mat4& matrix = rect.Matrix();
   view.toPixels = {glm::mat2(matrix) * pixelsPerUnit, Vec2(matrix[3]) * pixelsPerUnit + middle};
   view.area = rect.LocalRect();
-  if (const RectMask* mask = EnabledOn<RectMask>(object)) {
+  if (const RectMask* mask = IfEnabled(firstMask)) {
     const Rect padded{view.area.min + Vec2(mask->padding.x, mask->padding.y),
                       view.area.max - Vec2(mask->padding.z, mask->padding.w)};
     view.clip = padded.Empty() ? Rect{} : view.clip.Within(view.toPixels.Box(padded));
@@ -53,8 +62,8 @@ bool Inherit(RectTransform& rect, WidgetView& view, float pixelsPerUnit, Vec2 mi
   }
 
   view.rect = &rect;
-  view.graphic = EnabledOn<Graphic>(object);
-  view.control = object.Get<Control>().Get();
+  view.graphic = IfEnabled(firstGraphic);
+  view.control = control;
   if (view.control) {
     ApplyControlLook(view);
   }
@@ -116,28 +125,37 @@ void WidgetTree::BeginFrame() {
   }
 }
 
-std::vector<Ref<Canvas>> WidgetTree::Shown() {
+std::vector<Canvas*> WidgetTree::Shown() {
   BeginFrame();  // The screen may have been resized, or a scene loaded, since.
-  std::vector<Ref<Canvas>> ordered = canvases_;
-  std::ranges::stable_sort(ordered, {}, [](Ref<Canvas> canvas) { return canvas->sortOrder; });
-  std::erase_if(ordered, [](Ref<Canvas> canvas) {
-    return !canvas->Enabled() || !canvas->gameObject().ActiveInHierarchy();
-  });
+  std::vector<Canvas*> ordered;
+  ordered.reserve(canvases_.size());
+  for (const Ref<Canvas> canvas : canvases_) {
+    if (canvas->Enabled() && canvas->gameObject().ActiveInHierarchy()) {
+      ordered.push_back(canvas.Get());
+    }
+  }
+  // Sorted in place and stably: there are few, and they are mostly in order already.
+  const auto before = [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; };
+  for (auto next = ordered.begin(); next != ordered.end(); ++next) {
+    std::rotate(std::upper_bound(ordered.begin(), next, *next, before), next, next + 1);
+  }
   return ordered;
 }
 
 void WidgetTree::Walk(const Visitor& visit) {
-  for (const Ref<Canvas> canvas : Shown()) {
-    WalkBelow(canvas->rect(), {.clip = {Vec2(0), Screen::Size()}}, canvas->PixelsPerWorldUnit(),
-              Screen::Size() / 2.0f, visit);
+  const Vec2 screen = Screen::Size();
+  for (Canvas* canvas : Shown()) {
+    WalkBelow(canvas->rect(), {.clip = {Vec2(0), screen}}, canvas->PixelsPerWorldUnit(),
+              screen / 2.0f, visit);
   }
 }
 
 void WidgetTree::WalkFromTop(const Picker& pick, const Picker& skip) {
-  const std::vector<Ref<Canvas>> shown = Shown();
+  const Vec2 screen = Screen::Size();
+  const std::vector<Canvas*> shown = Shown();
   for (auto canvas = shown.rbegin(); canvas != shown.rend(); ++canvas) {
-    if (WalkAbove((*canvas)->rect(), {.clip = {Vec2(0), Screen::Size()}},
-                  (*canvas)->PixelsPerWorldUnit(), Screen::Size() / 2.0f, pick, skip)) {
+    if (WalkAbove((*canvas)->rect(), {.clip = {Vec2(0), screen}}, (*canvas)->PixelsPerWorldUnit(),
+                  screen / 2.0f, pick, skip)) {
       return;
     }
   }

@@ -53,8 +53,9 @@ class WidgetTree : public System {
   void BeginFrame() override;
 
  private:
-  /// The canvases that are shown, in drawing order.
-  std::vector<Ref<Canvas>> Shown();
+  /// The canvases that are shown, in drawing order. Only for the walk that asks: it must not
+  /// change the scene.
+  std::vector<Canvas*> Shown();
 
   std::vector<Ref<Canvas>> canvases_;
 };
