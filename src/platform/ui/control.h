@@ -43,7 +43,9 @@ class Control : public Widget {
   /// True when the first finger goes down and false when the last lifts.
   virtual void OnPress(bool /*pressed*/) {}
   /// After `OnPress(false)`, when the finger lifted over the control without having dragged it.
-  virtual void OnClick() {}
+  /// An override must not call this default, which notes that the control does nothing with a
+  /// click of its own, so that later lifts need not look for what is under the finger.
+  virtual void OnClick() { ignoresClicks_ = true; }
   virtual void OnBeginDrag() {}
   /// `delta` is in the control's own units.
   virtual void OnDrag(Vec2 /*delta*/) {}
@@ -57,6 +59,7 @@ class Control : public Widget {
   int holders_ = 0;
   int finger_ = 0;
   bool byKey_ = false;
+  bool ignoresClicks_ = false;
   Vec2 pointer_;
 };
 

@@ -58,6 +58,26 @@ TEST_F(TouchTest, FingersHoldTheirOwnControlsAndClickOnlyWhereTheyBegan) {
   EXPECT_EQ(Frame(), Calls{"wheel up"});
 }
 
+TEST_F(TouchTest, AClickReachesWhatIsSetOnAControlAfterItWasFirstClicked) {
+  struct Counted : Control {
+    void OnClick() override { ++clicks; }
+    int clicks = 0;
+  };
+  Control& plain = Square({200, 200}).Add<Control>();
+  Counted& counted = Square({600, 200}).Add<Counted>();
+  for (int tap = 0; tap < 2; ++tap) {
+    Tap({200, 200});
+    Tap({600, 200});
+  }
+  EXPECT_EQ(counted.clicks, 2);
+  plain.onClick = [this] { calls.push_back("plain click"); };
+  EXPECT_EQ(Tap({200, 200}), Calls{"plain click"});
+  InputFeed::FingerDown(0, {200, 200});
+  InputFeed::FingerMove(0, {450, 200});
+  InputFeed::FingerUp(0);
+  EXPECT_EQ(Frame(), Calls{}) << "it lifted elsewhere";
+}
+
 TEST_F(TouchTest, OnlyWhatCanBeSeenOnTopIsTouched) {
   GameObject& holder = Square({200, 200});
   auto& group = holder.Add<CanvasGroup>();

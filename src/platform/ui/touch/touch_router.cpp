@@ -188,7 +188,10 @@ void TouchRouter::LetGo(const Hold& hold, bool mayClick) {
     control->pointer_ = other->position;
     return;
   }
-  const bool clicked = mayClick && !hold.dragging && ControlAt(hold.position) == hold.control;
+  // Where the finger lifted matters only to a control that does something with a click.
+  const bool heeds = !control->ignoresClicks_ || control->onClick;
+  const bool clicked =
+      mayClick && !hold.dragging && heeds && ControlAt(hold.position) == hold.control;
   Send(*control, &Control::OnPress, control->onPress, false);
   if (clicked) {
     Send(*control, &Control::OnClick, control->onClick);
