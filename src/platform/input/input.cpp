@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <cctype>
-#include <set>
 #include <utility>
 
 #include "platform/scene/system.h"
@@ -34,7 +33,11 @@ struct InputState : System {
   Vec2 pendingMotion;
 
   std::vector<InputEvent> events;
-  std::set<std::string, std::less<>> keys;
+  /// The keys held, by plain name. Rarely more than a few, so a list is quicker to search than a
+  /// tree.
+  std::vector<std::string> keys;
+
+  bool Holds(std::string_view plain) const { return std::ranges::find(keys, plain) != keys.end(); }
   std::array<float, kAxes.size()> axes{};
   Vec2 pointer;
   Vec2 motion;
@@ -44,7 +47,7 @@ struct InputState : System {
 
   float Raw(const AxisKeys& axis) const {
     const auto held = [this](const auto& pair) {
-      return keys.contains(pair[0]) || keys.contains(pair[1]) ? 1.0f : 0.0f;
+      return Holds(pair[0]) || Holds(pair[1]) ? 1.0f : 0.0f;
     };
     return held(axis.positive) - held(axis.negative);
   }
@@ -57,9 +60,13 @@ struct InputState : System {
         pointer = event.position;
         return true;
       case Kind::kKeyDown:
-        return keys.insert(event.key).second;
+        if (Holds(event.key)) {
+          return false;
+        }
+        keys.push_back(event.key);
+        return true;
       case Kind::kKeyUp:
-        return keys.erase(event.key) > 0;
+        return std::erase(keys, event.key) > 0;
       case Kind::kReleaseAll:
         keys.clear();
         return true;
@@ -135,14 +142,19 @@ Vec2 Input::MouseDelta() {
 }
 
 bool Input::Key(std::string_view name) {
-  const auto& keys = State().keys;
-  if (keys.empty()) {
+  const InputState& state = State();
+  if (state.keys.empty()) {
     return false;
   }
-  // The controls ask by plain names every frame, which need no copy to be made plain.
-  const bool plain = std::ranges::all_of(
-      name, [](unsigned char letter) { return letter != ' ' && std::tolower(letter) == letter; });
-  return plain ? keys.contains(name) : keys.contains(KeyName(name));
+  if (state.Holds(name)) {
+    return true;
+  }
+  // The controls ask by plain names every frame. Small letters and digits stay as they are, so
+  // a name of only those that is not held as it stands is not held at all.
+  const bool plain = std::ranges::all_of(name, [](char letter) {
+    return (letter >= 'a' && letter <= 'z') || (letter >= '0' && letter <= '9');
+  });
+  return !plain && state.Holds(KeyName(name));
 }
 
 bool Input::KeyDown(std::string_view name) {

@@ -157,11 +157,19 @@ TEST_F(TouchTest, SteeringKeysFeedTheAxisAndStandInForTilt) {
   InputFeed::Key("Left", true);
   Frame();
   EXPECT_LT(Input::Axis("Horizontal"), 0);
-  // A key is held by any spelling of its name.
-  for (const char* name : {"left", "Left", "LEFT", " left"}) {
+  // A key is held by any spelling of its name, and a repeat is let go with it.
+  InputFeed::Key("Keypad 1", true);
+  InputFeed::Key("Left", true);
+  Frame();
+  for (const char* name : {"left", "Left", "LEFT", " left", "keypad1", "KeyPad 1"}) {
     EXPECT_TRUE(Input::Key(name)) << name;
   }
   EXPECT_FALSE(Input::Key("d"));
+  EXPECT_FALSE(Input::Key("keypad2"));
+  InputFeed::Key("left", false);
+  Frame();
+  EXPECT_FALSE(Input::Key("Left"));
+  EXPECT_TRUE(Input::Key("Keypad1"));
 }
 
 TEST_F(TouchTest, ASliderFollowsItsFingerInAnyWorldScale) {
