@@ -37,13 +37,22 @@ inline System* systemSlot = nullptr;
 
 }  // namespace detail
 
+namespace detail {
+
+/// Out of line, so that the path taken every other time is short enough to be inlined.
+template <class T>
+[[gnu::noinline]] T& FirstSystemOf() {
+  AdoptSystem(std::make_unique<T>(), &systemSlot<T>);
+  return static_cast<T&>(*systemSlot<T>);
+}
+
+}  // namespace detail
+
 /// This run's one `T`, made on first use. Main thread only.
 template <class T>
 T& SystemOf() {
-  if (!detail::systemSlot<T>) {
-    detail::AdoptSystem(std::make_unique<T>(), &detail::systemSlot<T>);
-  }
-  return static_cast<T&>(*detail::systemSlot<T>);
+  System* const system = detail::systemSlot<T>;
+  return system ? static_cast<T&>(*system) : detail::FirstSystemOf<T>();
 }
 
 }  // namespace platform
