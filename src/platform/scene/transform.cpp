@@ -23,11 +23,9 @@ void Transform::SetPosition(Vec3 position) {
   SetLocalPosition(parent_ ? parent_->InverseTransformPoint(position) : position);
 }
 
-Quat Transform::Rotation() const {
-  if (std::exchange(rotationStale_, false)) {
-    rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
-  }
-  return rotation_;
+void Transform::RefreshRotation() const {
+  rotationStale_ = false;
+  rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
 }
 
 void Transform::SetRotation(Quat rotation) {
@@ -42,11 +40,6 @@ void Transform::SetPose(Vec3 position, Quat rotation) {
 Vec3 Transform::WorldScale() const {
   const Mat4& matrix = Matrix();
   return {glm::length(Vec3(matrix[0])), glm::length(Vec3(matrix[1])), glm::length(Vec3(matrix[2]))};
-}
-
-const Mat4& Transform::Matrix() const {
-  Refresh();
-  return matrix_;
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
@@ -109,13 +102,10 @@ void Transform::SetSiblingIndex(int index) {
   siblings.insert(siblings.begin() + std::clamp(index, 0, parent_->ChildCount()), this);
 }
 
-void Transform::MarkMoved() {
-  // Everything below a stale transform is stale too, and its watchers have been told. Below a
-  // stale rotation, every rotation is stale.
+void Transform::MarkMovedBelow() {
+  // Below a stale rotation, every rotation is stale.
   const bool wasStale = std::exchange(stale_, true);
-  if (std::exchange(rotationStale_, true) && wasStale) {
-    return;
-  }
+  rotationStale_ = true;
   for (const Ref<Component>& watcher : wasStale ? std::span<Ref<Component>>() : watchers_) {
     if (Component* component = watcher.Get()) {
       component->OnTransformChanged();
@@ -127,9 +117,6 @@ void Transform::MarkMoved() {
 }
 
 void Transform::Refresh() const {
-  if (!stale_) {
-    return;
-  }
   const glm::mat3 axes = glm::mat3_cast(localRotation_);
   matrix_ = Mat4(Vec4(axes[0] * localScale_.x, 0), Vec4(axes[1] * localScale_.y, 0),
                  Vec4(axes[2] * localScale_.z, 0), Vec4(LocalPosition(), 1));

@@ -25,7 +25,12 @@ class Transform : public Component {
   // In the world.
   Vec3 Position() const { return Matrix()[3]; }
   void SetPosition(Vec3 position);
-  Quat Rotation() const;
+  Quat Rotation() const {
+    if (rotationStale_) {
+      RefreshRotation();
+    }
+    return rotation_;
+  }
   void SetRotation(Quat rotation);
   Vec3 EulerAngles() const { return ToEuler(Rotation()); }
   void SetEulerAngles(Vec3 degrees) { SetRotation(Euler(degrees)); }
@@ -35,7 +40,12 @@ class Transform : public Component {
   /// The length of each local axis in the world.
   Vec3 WorldScale() const;
   /// From local space to the world.
-  const Mat4& Matrix() const;
+  const Mat4& Matrix() const {
+    if (stale_) {
+      Refresh();
+    }
+    return matrix_;
+  }
 
   Vec3 Right() const { return Rotation() * kRight; }
   Vec3 Up() const { return Rotation() * kUp; }
@@ -69,7 +79,12 @@ class Transform : public Component {
 
  protected:
   /// Marks the world pose of this and everything below as out of date.
-  void MarkMoved();
+  void MarkMoved() {
+    // Everything below a stale transform is stale too, and its watchers have been told.
+    if (!stale_ || !rotationStale_) {
+      MarkMovedBelow();
+    }
+  }
   /// Until the next refresh. While this is false, nothing above has changed either.
   bool Stale() const { return stale_; }
   /// At the end of a refresh, when everything above is fresh too: for what a kind of transform
@@ -80,7 +95,11 @@ class Transform : public Component {
   friend class GameObject;
   friend class Lifecycle;
 
+  /// The rest of `Matrix`, `Rotation` and `MarkMoved`, which are asked for many times a frame and
+  /// usually find nothing to do.
   void Refresh() const;
+  void RefreshRotation() const;
+  void MarkMovedBelow();
   void Detach();
 
   Vec3 localPosition_;
