@@ -90,9 +90,12 @@ void WalkBelow(RectTransform& rect, WidgetView view, float pixelsPerUnit, Vec2 m
   }
 }
 
-/// The same walk backwards, which ends when `pick` takes a widget.
+/// The same walk backwards, which ends when `pick` takes a widget. Nothing at or below a widget
+/// for which `skip` is true is visited, so `skip` must hold for all of them whenever it holds for
+/// one.
+template <class Pick, class Skip>
 bool WalkAbove(RectTransform& rect, WidgetView view, float pixelsPerUnit, Vec2 middle,
-               const WidgetTree::Picker& pick, const WidgetTree::Picker& skip) {
+               const Pick& pick, const Skip& skip) {
   if (!Inherit(rect, view, pixelsPerUnit, middle) || skip(view)) {
     return false;
   }
@@ -150,15 +153,33 @@ void WidgetTree::Walk(const Visitor& visit) {
   }
 }
 
-void WidgetTree::WalkFromTop(const Picker& pick, const Picker& skip) {
+Widget* WidgetTree::TopAt(Vec2 pixel) {
+  Widget* top = nullptr;
+  // Below what cannot be touched there, nothing can: both are inherited.
+  const auto untouchable = [pixel](const WidgetView& view) {
+    return !view.touchable || !view.clip.Contains(pixel);
+  };
+  const auto pick = [&top, pixel](const WidgetView& view) {
+    const Vec2 local = glm::inverse(view.toPixels.axes) * (pixel - view.toPixels.origin);
+    if (!view.area.Contains(local)) {
+      return false;
+    }
+    if (view.control && view.control->Hits(local)) {
+      top = view.control;
+    } else if (view.graphic && view.graphic->blocksTouches) {
+      top = view.graphic;
+    }
+    return top != nullptr;
+  };
   const Vec2 screen = Screen::Size();
   const std::vector<Canvas*> shown = Shown();
   for (auto canvas = shown.rbegin(); canvas != shown.rend(); ++canvas) {
     if (WalkAbove((*canvas)->rect(), {.clip = {Vec2(0), screen}}, (*canvas)->PixelsPerWorldUnit(),
-                  screen / 2.0f, pick, skip)) {
-      return;
+                  screen / 2.0f, pick, untouchable)) {
+      break;
     }
   }
+  return top;
 }
 
 bool Responds(const Control& control) {

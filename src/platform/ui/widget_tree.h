@@ -39,15 +39,13 @@ struct WidgetView {
 class WidgetTree : public System {
  public:
   using Visitor = std::function<void(const WidgetView&)>;
-  using Picker = std::function<bool(const WidgetView&)>;
 
   void Add(Canvas& canvas) { canvases_.emplace_back(canvas); }
   /// Visits what can be seen in drawing order. `visit` must not change the scene.
   void Walk(const Visitor& visit);
-  /// Visits the same in the reverse order, until `pick` takes one. Nothing at or below a widget
-  /// for which `skip` is true is visited, so `skip` must hold for all of them whenever it holds
-  /// for one; neither may change the scene.
-  void WalkFromTop(const Picker& pick, const Picker& skip);
+  /// The control or blocking graphic that a finger at `pixel` would meet, found by the same walk
+  /// in the reverse order; null for none.
+  Widget* TopAt(Vec2 pixel);
 
   /// Fits the canvases to the screen.
   void BeginFrame() override;

@@ -36,26 +36,7 @@ void BuildOverlay(Overlay& overlay) {
 }
 
 Ref<Widget> WidgetAt(Vec2 pixel) {
-  Ref<Widget> top;
-  // Below what cannot be touched there, nothing can: both are inherited.
-  const auto untouchable = [pixel](const WidgetView& view) {
-    return !view.touchable || !view.clip.Contains(pixel);
-  };
-  SystemOf<WidgetTree>().WalkFromTop(
-      [&top, pixel](const WidgetView& view) {
-        const Vec2 local = glm::inverse(view.toPixels.axes) * (pixel - view.toPixels.origin);
-        if (!view.area.Contains(local)) {
-          return false;
-        }
-        if (view.control && view.control->Hits(local)) {
-          top = view.control;
-        } else if (view.graphic && view.graphic->blocksTouches) {
-          top = view.graphic;
-        }
-        return static_cast<bool>(top);
-      },
-      untouchable);
-  return top;
+  return SystemOf<WidgetTree>().TopAt(pixel);
 }
 
 VisibleWidgets VisibleWidgets::Collect() {
