@@ -3,6 +3,7 @@
 #include <set>
 
 #include "platform/physics/collision.h"
+#include "platform/physics/engine/natives.h"
 #include "platform/physics/joint.h"
 #include "platform/physics/terrain_collider.h"
 #include "support/fixtures.h"
@@ -64,6 +65,17 @@ TEST_F(PhysicsTest, ABodyLandsSleepsAndFallsOnWhenTheFloorIsHidden) {
   Wait(1);
   EXPECT_LT(crate.transform().Position().y, -3);
   EXPECT_EQ(witness.events, Events{"left floor"});
+}
+
+TEST_F(PhysicsTest, ASleepingBodyIsNotWokenByWhatLayFarFromIt) {
+  Floor();
+  BoxCollider& far = Box("far", {30, 0.5f, 0});
+  Rigidbody& crate = Crate({0, 0.6f, 0});
+  Wait(4);
+  ASSERT_FALSE(crate.Native().body.isActive()) << "never fell asleep";
+  far.SetActive(false);
+  Wait(0.1f);
+  EXPECT_FALSE(crate.Native().body.isActive());
 }
 
 TEST_F(PhysicsTest, ForcesFollowTheirModes) {

@@ -1,5 +1,7 @@
 #include "platform/physics/engine/physics_world.h"
 
+#include <algorithm>
+
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
 #include "platform/physics/engine/clear_pairs.h"
@@ -13,6 +15,9 @@ constexpr int kMinSubSteps = 2;
 constexpr int kMaxSubSteps = 10;
 constexpr float kSubStepTravel = 0.45f;  ///< Metres; less than half a car's hull in any direction.
 constexpr float kKinematicSlack = 2;     ///< Metres it may move before the broad phase is told.
+/// Metres around a body's box within which a change may touch it: far more than the gap at which
+/// Bullet keeps a contact.
+constexpr float kChangeSlack = 0.1f;
 constexpr int kDynamicGroup = btBroadphaseProxy::DefaultFilter;
 /// Contacts and pair handlers kept ready. Bullet's 4,096 each fill 4 MB; a busy street needs a few
 /// hundred, and any more come from the heap.
@@ -132,10 +137,10 @@ void PhysicsWorld::Remove(ColliderNative& collider) {
     body->assembled = false;
   }
   if (btBroadphaseProxy* proxy = collider.object.getBroadphaseHandle()) {
+    changes_.push_back(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax));
     broadphase_.destroyProxy(proxy, &dispatcher_);
     collider.object.setBroadphaseHandle(nullptr);
     scenery_.Remove(collider);
-    sceneryChanged_ = true;
   }
   triggers_.Remove(collider);
 }
@@ -189,8 +194,10 @@ void PhysicsWorld::Leave(BodyNative& body) {
       Release(*joint);
     }
   }
+  if (const btBroadphaseProxy* proxy = body.body.getBroadphaseHandle()) {
+    changes_.push_back(btDbvtVolume::FromMM(proxy->m_aabbMin, proxy->m_aabbMax));
+  }
   dynamics_.removeRigidBody(&body.body);
-  sceneryChanged_ = true;
 }
 
 void PhysicsWorld::Place(ColliderNative& collider) {
@@ -237,6 +244,7 @@ void PhysicsWorld::PlaceScenery(ColliderNative& collider) {
       broadphase_.createProxy(low, high, object.getCollisionShape()->getShapeType(), &object,
                               btBroadphaseProxy::StaticFilter, kDynamicGroup, &dispatcher_));
   scenery_.Add(collider, low, high);
+  changes_.push_back(btDbvtVolume::FromMM(low, high));
 }
 
 void PhysicsWorld::Flush() {
@@ -280,6 +288,21 @@ int PhysicsWorld::SubStepCount() const {
   return static_cast<int>(Clamp(wanted, kMinSubSteps, kMaxSubSteps));
 }
 
+bool PhysicsWorld::NearChange(const BodyNative& body) const {
+  if (changes_.empty()) {
+    return false;
+  }
+  const btBroadphaseProxy* proxy = body.body.getBroadphaseHandle();
+  if (!proxy) {
+    return true;  // Not in the world yet: where it lies is not known.
+  }
+  const btVector3 slack(kChangeSlack, kChangeSlack, kChangeSlack);
+  const btDbvtVolume near =
+      btDbvtVolume::FromMM(proxy->m_aabbMin - slack, proxy->m_aabbMax + slack);
+  return std::ranges::any_of(changes_,
+                             [&near](const btDbvtVolume& box) { return Intersect(near, box); });
+}
+
 void PhysicsWorld::Step() {
   Flush();
   for (ConfigurableJoint* joint : joints_) {
@@ -294,8 +317,8 @@ void PhysicsWorld::Step() {
     if (body->Dynamic()) {
       body->previous = body->GetPose();
       WheelSolver::BeginStep(*body);
-      if (sceneryChanged_) {
-        body->body.activate();  // What it sleeps on may have gone.
+      if (NearChange(*body)) {
+        body->body.activate();
       }
     } else if (body->MeasureMotion(Time::kFixedStep)) {
       body->movedInSteps = true;
@@ -303,7 +326,7 @@ void PhysicsWorld::Step() {
       body->Halt();
     }
   }
-  sceneryChanged_ = false;
+  changes_.clear();
 
   const int subSteps = SubStepCount();
   for (int i = 0; i < subSteps; ++i) {

@@ -58,6 +58,8 @@ class PhysicsWorld : public System {
   void Enter(BodyNative& body);
   void Leave(BodyNative& body);
   void Release(ConfigurableJoint& joint);
+  /// Whether the body lies near enough to a change since the last step to be touched by it.
+  bool NearChange(const BodyNative& body) const;
   int SubStepCount() const;
   void SubStep(float seconds);
 
@@ -74,7 +76,9 @@ class PhysicsWorld : public System {
   std::vector<BodyNative*> bodies_;
   std::vector<ConfigurableJoint*> joints_;
   float frameSeconds_ = 0;  ///< Game time in the frame that last moved the kinematic bodies.
-  bool sceneryChanged_ = false;
+  /// Where scenery or a body has gone, or scenery has come, since the last step. A body asleep
+  /// there must wake, since what held it up may have gone, or something may now stand in it.
+  std::vector<btDbvtVolume> changes_;
   bool showingPoses_ = false;
 };
 
