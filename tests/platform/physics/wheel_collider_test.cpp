@@ -28,6 +28,14 @@ class WheelColliderTest : public RuntimeTest {
     }
   }
 
+  /// Rolls it straight ahead at that speed, with its wheels turning to match.
+  void Roll(float speed) {
+    body.SetVelocity({0, 0, speed});
+    for (WheelCollider* wheel : wheels) {
+      wheel->SetRollingSpeed(speed);
+    }
+  }
+
   GameObject& cart = GameObject::Create("cart");
   Rigidbody& body = cart.Add<Rigidbody>(1000);
   std::vector<WheelCollider*> wheels;
@@ -55,6 +63,33 @@ TEST_F(WheelColliderTest, TorqueDrivesItAndLockedWheelsSlideOnTheAsymptote) {
   EXPECT_EQ(wheels[0]->Rpm(), 0);
   EXPECT_NEAR(wheels[0]->GroundHit().value().forwardSlip, -1, 0.01f);
   EXPECT_NEAR(before - body.Velocity().z, 9.81f * wheels[0]->forwardFriction.asymptoteValue, 0.2f);
+}
+
+TEST_F(WheelColliderTest, RidesUpTheBevelOfAKerbWithoutBeingThrown) {
+  // A pavement kerb: 14 cm, its edge bevelled over 25 cm, across the way at z = 20.
+  constexpr float kKerb = 0.14f;
+  const auto pavement = std::make_shared<Mesh>();
+  pavement->vertices = {{-10, 0, 20},        {10, 0, 20},      {-10, kKerb, 20.25f},
+                        {10, kKerb, 20.25f}, {-10, kKerb, 60}, {10, kKerb, 60}};
+  pavement->triangles = {0, 2, 1, 1, 2, 3, 2, 4, 3, 3, 4, 5};
+  GameObject::Create("pavement").Add<MeshCollider>(pavement);
+  for (const float speed : {11.0f, 14.0f, 20.0f, 25.0f}) {
+    cart.transform().SetPose({0, 0, 5}, {});
+    Wait(0.5f);
+    Roll(speed);
+    float rising = 0;
+    float spin = 0;
+    while (body.Position().z < 35) {
+      Wait(1 / 60.0f);
+      rising = std::max(rising, body.Velocity().y);
+      spin = std::max(spin, glm::length(body.AngularVelocity()));
+    }
+    // Held off along the face, as on a ramp, it would be thrown up at several m/s and spin.
+    EXPECT_LT(rising, 1) << speed;
+    EXPECT_LT(spin, 0.6f) << speed;
+    EXPECT_NEAR(body.Position().y, kKerb, 0.05f) << speed;
+    EXPECT_TRUE(std::ranges::all_of(wheels, &WheelCollider::IsGrounded)) << speed;
+  }
 }
 
 }  // namespace
