@@ -268,6 +268,34 @@ TEST_F(OpenWorld, TyresThatStraddleAKerbRestOnItInsteadOfSinkingIn) {
   }
 }
 
+TEST_F(OpenWorld, ABuildingBehindItsKerbStopsOrTurnsTheCarOnItsWheels) {
+  Begin(0);
+  // The shops across the avenue from the start, behind the pavement.
+  const auto shops = Physics::Raycast({-150, 1, 0}, kForward, 30, {.bodies = false});
+  ASSERT_TRUE(shops && shops->normal.z < -0.99f);
+  const auto pavement = Physics::Raycast(shops->point + Vec3(0, 1, -1), -kUp, 3, {.bodies = false});
+  ASSERT_TRUE(pavement && pavement->point.y > 0.1f);
+  ASSERT_GT(shops->point.z, content::layout::kAvenueWidth / 2 + 3);
+  // Degrees between the way and the wall, and km/h. A glancing hit goes on along the wall.
+  for (const auto& [angle, kmh] : {std::pair(90.0f, 80.0f), {60.0f, 120.0f}, {30.0f, 80.0f}}) {
+    const float yaw = angle - 90;
+    const Vec3 way = Euler(0, yaw, 0) * kForward;
+    Put(Flat(shops->point) - way * 25.0f, yaw, kmh);
+    const float health = World().hp;
+    float least = 1;
+    Drive("Up", 3, [&] { least = std::min(least, Upright()); });
+    EXPECT_GT(least, 0.9f) << angle;
+    EXPECT_GT(Upright(), 0.98f) << angle;
+    EXPECT_EQ(Car().GroundedWheels(), 4) << angle;
+    EXPECT_LT(World().hp, health) << angle;
+    if (angle == 90) {
+      EXPECT_LT(Car().speed, 5);
+    } else {
+      EXPECT_GT(Car().speed, 40) << angle;
+    }
+  }
+}
+
 TEST_F(OpenWorld, AGateSlowsTimeAndLetsTheCarIntoTheDesert) {
   Begin(0);
   Put({content::layout::kGateX - 70, 0, -3}, 90, 40);
