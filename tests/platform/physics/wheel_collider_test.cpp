@@ -73,22 +73,29 @@ TEST_F(WheelColliderTest, RidesUpTheBevelOfAKerbWithoutBeingThrown) {
                         {10, kKerb, 20.25f}, {-10, kKerb, 60}, {10, kKerb, 60}};
   pavement->triangles = {0, 2, 1, 1, 2, 3, 2, 4, 3, 3, 4, 5};
   GameObject::Create("pavement").Add<MeshCollider>(pavement);
-  for (const float speed : {11.0f, 14.0f, 20.0f, 25.0f}) {
-    cart.transform().SetPose({0, 0, 5}, {});
-    Wait(0.5f);
-    Roll(speed);
-    float rising = 0;
-    float spin = 0;
-    while (body.Position().z < 35) {
-      Wait(1 / 60.0f);
-      rising = std::max(rising, body.Velocity().y);
-      spin = std::max(spin, glm::length(body.AngularVelocity()));
+  for (const bool scraping : {false, true}) {
+    if (scraping) {
+      // An underbody that hangs below the kerb's top, as a car's does when it dips.
+      cart.Add<BoxCollider>(Vec3(1.6f, 0.1f, 3.6f), Vec3(0, 0.1f, 0));
     }
-    // Held off along the face, as on a ramp, it would be thrown up at several m/s and spin.
-    EXPECT_LT(rising, 1) << speed;
-    EXPECT_LT(spin, 0.6f) << speed;
-    EXPECT_NEAR(body.Position().y, kKerb, 0.05f) << speed;
-    EXPECT_TRUE(std::ranges::all_of(wheels, &WheelCollider::IsGrounded)) << speed;
+    for (const float speed : {11.0f, 14.0f, 20.0f, 25.0f}) {
+      cart.transform().SetPose({0, 0, 5}, {});
+      Wait(0.5f);
+      Roll(speed);
+      float rising = 0;
+      float spin = 0;
+      while (body.Position().z < 35) {
+        Wait(1 / 60.0f);
+        rising = std::max(rising, body.Velocity().y);
+        spin = std::max(spin, glm::length(body.AngularVelocity()));
+      }
+      // Held off along the face, as on a ramp, it would be thrown up at several m/s and spin.
+      const std::string run = fmt::format("{} m/s{}", speed, scraping ? ", scraping" : "");
+      EXPECT_LT(rising, 1) << run;
+      EXPECT_LT(spin, 0.6f) << run;
+      EXPECT_NEAR(body.Position().y, kKerb, 0.05f) << run;
+      EXPECT_TRUE(std::ranges::all_of(wheels, &WheelCollider::IsGrounded)) << run;
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 #include "platform/physics/engine/physics_world.h"
 
 #include <algorithm>
+#include <limits>
 
 #include <BulletCollision/CollisionShapes/btTriangleShape.h>
 
@@ -25,6 +26,23 @@ constexpr int kPooledContacts = 1024;
 /// Of a moving body's half size, by which the broad phase stretches its box ahead of it. Without
 /// it, a car that moves more than 5 cm in a step looks for new neighbours all over the scenery.
 constexpr float kBoxLead = 1;
+constexpr float kFloorFace = 0.6f;   ///< The least cosine of a face that is ground, not wall.
+constexpr float kKerbHeight = 0.3f;  ///< Metres: the tallest face that a car takes for a kerb.
+
+/// A face no taller than a kerb, steeper than a road but no wall: the bevel at a kerb's edge.
+bool IsBevel(const btTriangleShape& triangle, const btTransform& place, const btVector3& face) {
+  if (face.y() <= kFloorFace || face.y() >= kSteepestRoad) {
+    return false;
+  }
+  btScalar low = std::numeric_limits<btScalar>::max();
+  btScalar high = std::numeric_limits<btScalar>::lowest();
+  for (const btVector3& corner : triangle.m_vertices1) {
+    const btScalar y = (place * corner).y();
+    low = std::min(low, y);
+    high = std::max(high, y);
+  }
+  return high - low < kKerbHeight;
+}
 
 /// Gives each new contact the friction and bounce of its two colliders, and keeps a hull that
 /// slides over a mesh from catching on the seams between triangles.
@@ -41,15 +59,22 @@ bool AdjustContact(btManifoldPoint& contact, const btCollisionObjectWrapper* a, 
   contact.m_combinedRestitution = std::max(first.bounciness, second.bounciness);
 
   if (b->getCollisionShape()->getShapeType() == TRIANGLE_SHAPE_PROXYTYPE) {
+    const auto& triangle = *static_cast<const btTriangleShape*>(b->getCollisionShape());
     btVector3 face;
-    static_cast<const btTriangleShape*>(b->getCollisionShape())->calcNormal(face);
+    triangle.calcNormal(face);
     face = b->getWorldTransform().getBasis() * face;
     const btVector3 toBody =
         a->getCollisionObject()->getWorldTransform().getOrigin() - contact.m_positionWorldOnB;
     face *= face.dot(toBody) < 0 ? -1 : 1;
     // The edge of a steep face is a real edge: a kerb, or the end of a wall.
-    if (face.y() > 0.6f || face.dot(contact.m_normalWorldOnB) > 0.7f) {
+    if (face.y() > kFloorFace || face.dot(contact.m_normalWorldOnB) > 0.7f) {
       contact.m_normalWorldOnB = face;
+    }
+    // A car's body that scrapes a kerb's bevel is lifted over it, as its wheels are. Held off
+    // along the face, it would be thrown at the speed at which the face rises under it.
+    const BodyNative* car = BodyOf(*a->getCollisionObject());
+    if (car && !car->wheels.empty() && IsBevel(triangle, b->getWorldTransform(), face)) {
+      contact.m_normalWorldOnB = btVector3(0, 1, 0);
     }
   }
   return true;

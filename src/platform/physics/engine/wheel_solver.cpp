@@ -18,9 +18,6 @@ constexpr float kMostLoad = 3;            ///< Times the resting load that still
 constexpr float kStillSpeed = 0.005f;     ///< m/s: the least that slip is measured against.
 constexpr float kReportedStillSpeed = 4;  ///< The same for the slip that is reported.
 constexpr float kMaxSpin = 500;           ///< Radians a second.
-/// The cosine (26 degrees) beyond which a face is no road but the bevel of a kerb. The steepest
-/// road is the lip of a kicker, 22 degrees.
-constexpr float kSteepestRoad = 0.9f;
 
 float Inertia(const WheelCollider& wheel) {
   return wheel.mass * wheel.radius * wheel.radius / 2;
@@ -124,9 +121,10 @@ bool WheelSolver::Touch(WheelCollider& wheel, const Probe& probe,
   const Vec3 ground = hit->rigidbody ? hit->rigidbody->PointVelocity(hit->point) : Vec3();
   const float compression = restDistance - hit->distance;
   wheel.compression_ = std::min(compression, bump + kLeastBump);
-  // A car that is not lying along a bevel takes it as the step that it is, pushed along its own
-  // travel. Held off along the face, it would be thrown at the speed at which the face rises.
-  const bool bevel = hit->normal.y < kSteepestRoad && glm::dot(hit->normal, up) < kSteepestRoad;
+  // A wheel takes the bevel of a kerb as the step that it is, pushed along its own travel. Held
+  // off along the face, it would be thrown at the speed at which the face rises under it. On a
+  // steep slope that the car lies along, the two ways are much the same.
+  const bool bevel = hit->normal.y < kSteepestRoad;
   contact.stop = MakeRow(bevel ? up : hit->normal, hit->point, ground);
   const float gap = bump - compression;
   contact.lowestSpeed = gap > 0 ? -gap / seconds_ : std::min(-gap * kStopRecovery, kStopMaxSpeed);

@@ -9,6 +9,10 @@ namespace platform {
 
 class PhysicsWorld;
 
+/// The cosine (26 degrees) beyond which a face that a car meets is no road but the bevel of a kerb.
+/// The steepest road is the lip of a kicker, 22 degrees.
+inline constexpr float kSteepestRoad = 0.9f;
+
 /// Each tyre is a soft constraint whose softness is its friction curve's at the present slip. So it
 /// can never push harder than would stop the slip, and a parked car neither creeps nor shivers.
 class WheelSolver {
