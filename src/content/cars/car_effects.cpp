@@ -91,6 +91,8 @@ void BuildHeadLight(GameObject& root) {
   light.color = Color::Hex(0xfff3dc);
   light.intensity = 2;
   light.range = 55;
+  // Strong enough to light the road far ahead, which would turn a wall a few metres away white.
+  light.nearRange = 5;
   light.spotAngle = 75;
   root.SetActive(false);
 }

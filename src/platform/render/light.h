@@ -18,7 +18,10 @@ class Light : public Listed<Light> {
   float intensity = 1;
   LightShadows shadows = LightShadows::kNone;  ///< Only the sun casts any.
   float range = 30;                            ///< Metres at which a lamp has faded out.
-  float spotAngle = 60;                        ///< Degrees across the whole cone.
+  /// Metres within which a lamp gives less light, down to a fifth right before it, so that what
+  /// stands close to a strong lamp shows its colour instead of white. 0 is full strength at once.
+  float nearRange = 0;
+  float spotAngle = 60;  ///< Degrees across the whole cone.
 };
 
 }  // namespace platform

@@ -82,7 +82,7 @@ uniform samplerCube uCube;
 uniform vec4 uEmission;  // The alpha is the cut-off.
 uniform vec4 uOverlay;
 uniform vec4 uGloss;     // Metallic, glossiness, clear coat, and the cube map's level.
-uniform vec4 uLamps[9];  // For each: position and 1 / range; the cone; the colour.
+uniform vec4 uLamps[9];  // For each: position and 1 / range; the cone; the colour and 1 / near range.
 
 float SunShare() {
   if (!SHADOW) return 1.0;
@@ -106,7 +106,9 @@ vec3 LampLight(vec3 normal) {
     vec3 ray = vPosition - uLamps[i].xyz;
     float reach = length(ray);
     ray /= reach;
-    float fade = saturate(1.0 - reach * uLamps[i].w);
+    // Squared below. Within the near range a lamp gives less, down to a fifth right before it,
+    // and it fades out at its range.
+    float fade = saturate(1.0 - reach * uLamps[i].w) * clamp(reach * uLamps[i + 2].w, 0.45, 1.0);
     float cone = saturate(dot(ray, uLamps[i + 1].xyz) + uLamps[i + 1].w);
     // Grazing light counts for more than it should, or head lights would not show on the road.
     float facing = saturate(0.45 - 0.9 * dot(ray, normal));

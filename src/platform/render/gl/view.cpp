@@ -4,8 +4,9 @@ namespace platform {
 namespace {
 
 constexpr std::size_t kMostLamps = 16;
-constexpr float kWidestCone = 170;  // Degrees.
-constexpr float kLampGain = 3.5f;   // A lamp of intensity 1 shows clearly even on asphalt.
+constexpr float kWidestCone = 170;     // Degrees.
+constexpr float kLampGain = 3.5f;      // A lamp of intensity 1 shows clearly even on asphalt.
+constexpr float kNoNearRange = 1e-4f;  // Metres: a lamp without a near range is full at once.
 
 const Environment& EnvironmentOf(const Camera& camera, const Environment& fallback) {
   const Ref<Environment> chosen = camera.environment ? camera.environment : Environment::Existing();
@@ -18,6 +19,7 @@ Lamp LampOf(const Light& light) {
   const Mat4 toLocal =
       glm::translate(glm::mat4_cast(glm::conjugate(pose.rotation)), -pose.position);
   Mat4 volume = glm::ortho(-range, range, -range, range, -range, range);
+  const float near = 1 / std::max(light.nearRange, kNoNearRange);
   Vec2 cone(0, 1);  // Scale and offset that take the cosine off the axis to a strength.
   if (light.type == LightType::kSpot) {
     const float angle = Clamp(light.spotAngle, 1, kWidestCone) * kDegToRad;
@@ -29,7 +31,7 @@ Lamp LampOf(const Light& light) {
           pose.position,
           range,
           {Vec4(pose.position, 1 / range), Vec4(pose.rotation * kForward * cone.x, cone.y),
-           Vec4(Linear(light.color) * light.intensity * kLampGain, 0)}};
+           Vec4(Linear(light.color) * light.intensity * kLampGain, near)}};
 }
 
 }  // namespace
