@@ -153,6 +153,46 @@ TEST_F(RendererTest, LeavesOutWhatIsHiddenMaskedTooFarOrOutOfSight) {
   EXPECT_TRUE(Near(Seen({9, 0, 0}), kWhite));
 }
 
+TEST_F(RendererTest, OfAMeshThatGoesToAndFroOnlyTheStretchesInSightAreDrawnInFewCalls) {
+  // Stretches of small squares in one mesh, which lie by turns under the camera and 100 m away.
+  const auto toAndFro = [](const std::vector<int>& stretches) {
+    auto mesh = std::make_shared<Mesh>();
+    for (std::size_t stretch = 0; stretch < stretches.size(); ++stretch) {
+      const float away = stretch % 2 == 0 ? 0 : 100;
+      for (int square = 0; square < stretches[stretch]; ++square) {
+        const auto first = static_cast<std::uint32_t>(mesh->vertices.size());
+        const Vec3 at(away + 0.1f * static_cast<float>(square) - 2, 0, 0);
+        for (const Vec3 corner :
+             {Vec3(0, 0, 0), Vec3(0, 0, 0.1f), Vec3(0.1f, 0, 0.1f), Vec3(0.1f, 0, 0)}) {
+          mesh->vertices.push_back(at + corner);
+        }
+        mesh->triangles.insert(mesh->triangles.end(),
+                               {first, first + 1, first + 2, first, first + 2, first + 3});
+      }
+    }
+    mesh->RecalculateNormals();
+    mesh->RecalculateBounds();
+    return mesh;
+  };
+  struct Case {
+    std::vector<int> stretches;  // Squares in each.
+    int triangles;
+    int drawCalls;
+  };
+  const Case cases[] = {
+      {{32, 32, 32, 32}, 128, 2},  // Long hops away: those stretches are left out.
+      {{30, 2, 30}, 124, 1},       // A short hop is drawn rather than cut out of the call.
+  };
+  MeshRenderer& renderer = PlaceSquare({}, 1, MakeMaterial(Shading::kUnlit));
+  for (const Case& c : cases) {
+    renderer.mesh = toAndFro(c.stretches);
+    const RenderStats drawn = Draw(RenderQuality::kLow);
+    EXPECT_EQ(drawn.triangles, c.triangles) << c.stretches.size();
+    EXPECT_EQ(drawn.drawCalls, c.drawCalls) << c.stretches.size();
+    EXPECT_TRUE(Near(Seen({-1.95f, 0, 0.05f}), kWhite));
+  }
+}
+
 TEST_F(RendererTest, AnOccluderLeavesOutOnlyWhatItHidesWhole) {
   // A solid box 2 to 4 m up, under a lid that is drawn: from 10 m up it hides the ground out to
   // about 5 m from the middle.

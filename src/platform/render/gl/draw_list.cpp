@@ -16,16 +16,24 @@ constexpr float kSmallestPixels = 2.5f;
 // less than one, which the map cannot show.
 constexpr float kCoarsestCell = 1.5f;
 
+// In software a draw call costs the driver as much as about 60 triangles, so a draw call takes in
+// a gap of up to this many that were left out for being out of sight or hidden. Being shorter than
+// a cluster, a gap lies within the clusters on either side, so nothing beyond reach is drawn.
+constexpr std::uint32_t kBridgedTriangles = 48;
+static_assert(kBridgedTriangles < GpuMesh::kClusterTriangles);
+
 /// Adds `item`, as part of the last draw call if it carries on from there.
 void Append(std::vector<DrawItem>& items, const DrawItem& item) {
   if (!items.empty()) {
     DrawItem& last = items.back();
+    const std::uint32_t end = last.indices.first + last.indices.count;
     // Parts beyond the shadow map stay apart from those within it, though drawing them as shadowed
     // would look the same: in software, looking up the map costs more than an extra draw call.
     if (last.transform == item.transform && last.mesh == item.mesh &&
         last.material == item.material && last.features == item.features &&
-        last.lamps == item.lamps && last.indices.first + last.indices.count == item.indices.first) {
-      last.indices.count += item.indices.count;
+        last.lamps == item.lamps && end <= item.indices.first &&
+        item.indices.first - end <= 3 * kBridgedTriangles) {
+      last.indices.count = item.indices.first + item.indices.count - last.indices.first;
       last.distance = std::min(last.distance, item.distance);
       return;
     }
@@ -60,11 +68,17 @@ void ForEachCluster(const View& view, const Frustum& volume, float leastSize, bo
         .material = renderer->material.get(),
         .transform = &renderer->transform()};
     for (const GpuMesh::Cluster& cluster : item.mesh->clusters) {
-      const Bounds box = cluster.bounds.Transformed(model);
-      item.indices = cluster.indices;
-      item.distance = DistanceTo(box, view.pose.position);
-      if (item.distance <= renderer->maxDistance && volume.Touches(box)) {
-        visit(*renderer, item, box);
+      const Bounds run = cluster.bounds.Transformed(model);
+      if (DistanceTo(run, view.pose.position) > renderer->maxDistance || !volume.Touches(run)) {
+        continue;
+      }
+      for (const GpuMesh::Piece& piece : cluster.pieces) {
+        const Bounds box = cluster.pieces.size() == 1 ? run : piece.bounds.Transformed(model);
+        if (volume.Touches(box)) {
+          item.indices = piece.indices;
+          item.distance = DistanceTo(box, view.pose.position);
+          visit(*renderer, item, box);
+        }
       }
     }
   }

@@ -9,7 +9,10 @@
 namespace platform {
 namespace {
 
-constexpr std::uint32_t kClusterIndices = 3 * 128;
+constexpr std::uint32_t kClusterIndices = 3 * GpuMesh::kClusterTriangles;
+// Metres: the longest side of a piece's box. A run of triangles that would reach farther is cut
+// there, or the whole of a long road or of a row of the ground would be drawn for a bit in sight.
+constexpr float kPieceReach = 40;
 constexpr std::uint32_t kNoVertex = ~0u;
 
 // Normals are kept as floats: packed into ten bits an axis they took a fifth less memory, but the
@@ -123,21 +126,52 @@ void GpuMesh::Upload(const Mesh& mesh) {
 
 void GpuMesh::FindClusters(const Mesh& mesh) {
   clusters.clear();
+  pieces_.clear();
   bounds = {};
   const std::uint32_t total = 3 * mesh.TriangleCount();
-  for (std::uint32_t first = 0; first < total; first += kClusterIndices) {
-    Cluster& cluster = clusters.emplace_back();
-    cluster.indices = {first, std::min(kClusterIndices, total - first)};
-    for (const std::uint32_t index : std::span(&mesh.triangles[first], cluster.indices.count)) {
+  std::vector<std::size_t> firstPieces;
+  for (std::uint32_t first = 0; first < total; first += 3) {
+    Bounds triangle;
+    for (const std::uint32_t index : std::span(&mesh.triangles[first], 3)) {
       if (index >= mesh.vertices.size()) {
         Log::Error("Mesh '" + mesh.name + "' names a vertex that it does not have");
         clusters.clear();
+        pieces_.clear();
         return;
       }
-      cluster.bounds.Include(mesh.vertices[index]);
+      triangle.Include(mesh.vertices[index]);
     }
-    bounds.Include(cluster.bounds.min);
-    bounds.Include(cluster.bounds.max);
+    const bool newCluster = first % kClusterIndices == 0;
+    if (newCluster) {
+      clusters.push_back({.indices = {first, 0}});
+      firstPieces.push_back(pieces_.size());
+    }
+    Cluster& cluster = clusters.back();
+    cluster.indices.count += 3;
+    cluster.bounds.Include(triangle.min);
+    cluster.bounds.Include(triangle.max);
+
+    Bounds grown = triangle;
+    if (!newCluster) {
+      grown.Include(pieces_.back().bounds.min);
+      grown.Include(pieces_.back().bounds.max);
+    }
+    const Vec3 size = grown.Size();
+    if (newCluster || std::max({size.x, size.y, size.z}) > kPieceReach) {
+      pieces_.push_back({.indices = {first, 3}, .bounds = triangle});
+    } else {
+      pieces_.back().indices.count += 3;
+      pieces_.back().bounds = grown;
+    }
+    bounds.Include(triangle.min);
+    bounds.Include(triangle.max);
+  }
+  clusters.shrink_to_fit();
+  pieces_.shrink_to_fit();
+  firstPieces.push_back(pieces_.size());
+  for (std::size_t i = 0; i < clusters.size(); ++i) {
+    clusters[i].pieces =
+        std::span(pieces_).subspan(firstPieces[i], firstPieces[i + 1] - firstPieces[i]);
   }
 }
 

@@ -1,6 +1,8 @@
 // A mesh as GL holds it, with the bounds by which parts of it are culled.
 #pragma once
 
+#include <span>
+
 #include "platform/render/gl/gl_object.h"
 #include "platform/render/mesh.h"
 
@@ -13,10 +15,18 @@ struct IndexRange {
 
 class GpuMesh : public GpuData {
  public:
-  /// Consecutive triangles, which builders tend to put near each other.
+  /// Consecutive triangles near each other, which builders tend to add one after another.
+  struct Piece {
+    IndexRange indices;
+    Bounds bounds;
+  };
+  /// A run of up to `kClusterTriangles` consecutive triangles, left out as a whole beyond a
+  /// renderer's reach, made of the pieces that are left out where they cannot be seen.
+  static constexpr std::uint32_t kClusterTriangles = 128;
   struct Cluster {
     IndexRange indices;
     Bounds bounds;
+    std::span<const Piece> pieces;
   };
 
   std::vector<Cluster> clusters;
@@ -37,6 +47,7 @@ class GpuMesh : public GpuData {
   GlObject vertices_{GlObject::Kind::kBuffer};
   GlObject indices_{GlObject::Kind::kBuffer};
   int revision_ = -1;
+  std::vector<Piece> pieces_;  ///< Those of all the clusters, in order.
   std::unique_ptr<GpuMesh> coarse_;
   float coarseCell_ = 0;
 };
