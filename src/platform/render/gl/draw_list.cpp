@@ -72,10 +72,13 @@ void ForEachCluster(const View& view, const Frustum& volume, float leastSize, bo
       if (DistanceTo(run, view.pose.position) > renderer->maxDistance || !volume.Touches(run)) {
         continue;
       }
+      std::uint32_t first = cluster.indices.first;
       for (const GpuMesh::Piece& piece : cluster.pieces) {
-        const Bounds box = cluster.pieces.size() == 1 ? run : piece.bounds.Transformed(model);
+        const Bounds box =
+            cluster.pieces.size() == 1 ? run : piece.Within(cluster.bounds).Transformed(model);
+        item.indices = {first, 3u * piece.triangles};
+        first += item.indices.count;
         if (volume.Touches(box)) {
-          item.indices = piece.indices;
           item.distance = DistanceTo(box, view.pose.position);
           visit(*renderer, item, box);
         }

@@ -14,6 +14,7 @@ constexpr std::uint32_t kClusterIndices = 3 * GpuMesh::kClusterTriangles;
 // there, or the whole of a long road or of a row of the ground would be drawn for a bit in sight.
 constexpr float kPieceReach = 40;
 constexpr std::uint32_t kNoVertex = ~0u;
+constexpr float kPieceSteps = 255;  // Across a cluster's box, on each axis.
 
 // Normals are kept as floats: packed into ten bits an axis they took a fifth less memory, but the
 // software driver unpacked them so slowly that frames took 4 to 5 % longer.
@@ -124,12 +125,29 @@ void GpuMesh::Upload(const Mesh& mesh) {
   BindVertexInput(3, 0, sizeof(Vertex), offsetof(Vertex, color));
 }
 
+Bounds GpuMesh::Piece::Within(const Bounds& cluster) const {
+  const auto at = [&cluster](const std::array<std::uint8_t, 3>& steps) {
+    Vec3 point;
+    for (int axis = 0; axis < 3; ++axis) {
+      const float step = steps[axis];
+      // The ends are the cluster's own, untouched by rounding.
+      point[axis] = step == 0 ? cluster.min[axis]
+                    : step == kPieceSteps
+                        ? cluster.max[axis]
+                        : glm::mix(cluster.min[axis], cluster.max[axis], step / kPieceSteps);
+    }
+    return point;
+  };
+  return {at(low), at(high)};
+}
+
 void GpuMesh::FindClusters(const Mesh& mesh) {
   clusters.clear();
   pieces_.clear();
   bounds = {};
   const std::uint32_t total = 3 * mesh.TriangleCount();
   std::vector<std::size_t> firstPieces;
+  std::vector<Bounds> pieceBounds;
   for (std::uint32_t first = 0; first < total; first += 3) {
     Bounds triangle;
     for (const std::uint32_t index : std::span(&mesh.triangles[first], 3)) {
@@ -153,15 +171,16 @@ void GpuMesh::FindClusters(const Mesh& mesh) {
 
     Bounds grown = triangle;
     if (!newCluster) {
-      grown.Include(pieces_.back().bounds.min);
-      grown.Include(pieces_.back().bounds.max);
+      grown.Include(pieceBounds.back().min);
+      grown.Include(pieceBounds.back().max);
     }
     const Vec3 size = grown.Size();
     if (newCluster || std::max({size.x, size.y, size.z}) > kPieceReach) {
-      pieces_.push_back({.indices = {first, 3}, .bounds = triangle});
+      pieces_.push_back({.triangles = 1});
+      pieceBounds.push_back(triangle);
     } else {
-      pieces_.back().indices.count += 3;
-      pieces_.back().bounds = grown;
+      ++pieces_.back().triangles;
+      pieceBounds.back() = grown;
     }
     bounds.Include(triangle.min);
     bounds.Include(triangle.max);
@@ -170,8 +189,22 @@ void GpuMesh::FindClusters(const Mesh& mesh) {
   pieces_.shrink_to_fit();
   firstPieces.push_back(pieces_.size());
   for (std::size_t i = 0; i < clusters.size(); ++i) {
-    clusters[i].pieces =
+    Cluster& cluster = clusters[i];
+    cluster.pieces =
         std::span(pieces_).subspan(firstPieces[i], firstPieces[i + 1] - firstPieces[i]);
+    const Vec3 size = cluster.bounds.Size();
+    for (std::size_t j = firstPieces[i]; j < firstPieces[i + 1]; ++j) {
+      // A step more on either side keeps the box around its triangles despite rounding.
+      const Vec3 low = glm::floor((pieceBounds[j].min - cluster.bounds.min) / size * kPieceSteps);
+      const Vec3 high = glm::ceil((pieceBounds[j].max - cluster.bounds.min) / size * kPieceSteps);
+      for (int axis = 0; axis < 3; ++axis) {
+        const bool flat = !(size[axis] > 0);
+        pieces_[j].low[axis] =
+            static_cast<std::uint8_t>(flat ? 0 : glm::clamp(low[axis] - 1, 0.0f, kPieceSteps));
+        pieces_[j].high[axis] = static_cast<std::uint8_t>(
+            flat ? kPieceSteps : glm::clamp(high[axis] + 1, 0.0f, kPieceSteps));
+      }
+    }
   }
 }
 

@@ -1,6 +1,7 @@
 // A mesh as GL holds it, with the bounds by which parts of it are culled.
 #pragma once
 
+#include <array>
 #include <span>
 
 #include "platform/render/gl/gl_object.h"
@@ -15,10 +16,15 @@ struct IndexRange {
 
 class GpuMesh : public GpuData {
  public:
-  /// Consecutive triangles near each other, which builders tend to add one after another.
+  /// Consecutive triangles near each other, which builders tend to add one after another. A city
+  /// has tens of thousands, so each keeps its box in steps of its cluster's, rounded outwards.
   struct Piece {
-    IndexRange indices;
-    Bounds bounds;
+    std::uint8_t triangles = 0;
+    std::array<std::uint8_t, 3> low{};
+    std::array<std::uint8_t, 3> high{};
+
+    /// At least the box of its triangles, given that of its cluster.
+    Bounds Within(const Bounds& cluster) const;
   };
   /// A run of up to `kClusterTriangles` consecutive triangles, left out as a whole beyond a
   /// renderer's reach, made of the pieces that are left out where they cannot be seen.
