@@ -1,4 +1,7 @@
+#include <array>
 #include <bit>
+#include <cstring>
+#include <tuple>
 
 #include "platform/scene/system.h"
 #include "support/fixtures.h"
@@ -196,6 +199,116 @@ TEST_F(SceneTest, SpaceIsLeftHandedAndChildrenFollowTheirParents) {
   }
   for (const Vec3& direction : {Vec3(1, 2, -3), kUp, -kUp}) {
     EXPECT_LT(glm::distance(LookRotation(direction) * kForward, Normalized(direction)), 1e-5f);
+  }
+}
+
+/// Counts the times it is told that its object has moved.
+struct MoveCounter : Component {
+  void Awake() override { transform().Watch(this); }
+  void OnTransformChanged() override { ++moves; }
+
+  int moves = 0;
+};
+
+/// A tilted base; on it a spinner with a watcher, and a wheel on the spinner that spins about its
+/// own axle; beside the spinner, two more.
+struct Spinners {
+  explicit Spinners(const char* name) {
+    base = &GameObject::Create(name).transform();
+    base->SetPose({3, 1, -2}, Euler(10, 25, -5));
+    spinner = &base->gameObject().AddChild("spinner", {0, 1, 0}).transform();
+    spinner->SetLocalRotation(Euler(0, 40, 3));
+    counter = &spinner->gameObject().Add<MoveCounter>();
+    wheel = &spinner->gameObject().AddChild("wheel", {1, 0, 0}).transform();
+    other = &base->gameObject().AddChild("other", {0, 0, 2}).transform();
+    lone = &base->gameObject().AddChild("lone", {2, 0, 0}).transform();
+  }
+
+  std::array<Transform*, 5> All() const { return {base, spinner, wheel, other, lone}; }
+
+  Transform* base;
+  Transform* spinner;
+  Transform* wheel;
+  Transform* other;
+  Transform* lone;
+  MoveCounter* counter;
+};
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return std::memcmp(&a, &b, sizeof(T)) == 0;
+}
+
+TEST_F(SceneTest, CountedTurnsComeOutToTheBitAsTurnsMadeAtOnce) {
+  Spinners counted("counted");
+  Spinners direct("direct");
+  Wait(0.05f);
+  const auto turnDirectly = [](Transform& turned, const Quat& turn, bool local) {
+    if (local) {
+      turned.SetLocalRotation(turned.LocalRotation() * turn);
+    } else {
+      turned.SetRotation(turn * turned.Rotation());
+    }
+  };
+  // Whatever is read, turned or moved in between, each in both.
+  const auto events = [](Spinners& rig, int frame) {
+    switch (frame) {
+      case 10:
+        return rig.spinner->Matrix()[3].x;
+      case 20:
+        rig.base->SetRotation(Euler(0, 30, 10));
+        break;
+      case 30:
+        return rig.wheel->Position().y;
+      case 50:
+        rig.other->SetParent(rig.spinner);
+        break;
+      case 60:
+        rig.spinner->SetLocalRotation(Euler(0, 0, 45));
+        break;
+      case 70:
+        rig.base->SetLocalPosition({5, 0, 0});
+        break;
+      case 80:
+        rig.spinner->SetParent(nullptr);
+        break;
+      case 90:
+        return rig.other->EulerAngles().z;
+      default:
+        break;
+    }
+    return 0.0f;
+  };
+  for (int frame = 0; frame < 130; ++frame) {
+    // The wheel turns before what it hangs from, and the spinner's turn changes once. The lone
+    // one's changes from frame to frame for a while, as it does with the length of a frame.
+    const Quat spin = Euler(0, frame < 40 ? 1.7f : 2.3f, 0);
+    const Quat roll = Euler(6, 0, 0);
+    const Quat wobble = Euler(0.1f, -2, 0.3f);
+    const bool changing = (frame >= 40 && frame < 55) || frame > 91;
+    const Quat drift = Euler(0, changing ? 0.1f * static_cast<float>(frame % 3) : 1, 0.5f);
+    for (Spinners* rig : {&counted, &direct}) {
+      const bool lazily = rig == &counted;
+      for (const auto& [turned, turn, local] : {std::tuple{rig->wheel, roll, true},
+                                                {rig->spinner, spin, false},
+                                                {rig->other, wobble, false},
+                                                {rig->lone, drift, false}}) {
+        if (lazily) {
+          turned->Turn(turn, local);
+        } else {
+          turnDirectly(*turned, turn, local);
+        }
+      }
+    }
+    EXPECT_TRUE(SameBits(events(counted, frame), events(direct, frame))) << "frame " << frame;
+  }
+  EXPECT_EQ(counted.counter->moves, direct.counter->moves);
+  for (std::size_t i = 0; i < counted.All().size(); ++i) {
+    const Transform& a = *counted.All()[i];
+    const Transform& b = *direct.All()[i];
+    EXPECT_TRUE(SameBits(a.LocalRotation(), b.LocalRotation())) << a.gameObject().name;
+    EXPECT_TRUE(SameBits(a.Rotation(), b.Rotation())) << a.gameObject().name;
+    EXPECT_TRUE(SameBits(a.Matrix(), b.Matrix())) << a.gameObject().name;
   }
 }
 

@@ -1,6 +1,7 @@
 // Where an object is, and its place in the hierarchy.
 #pragma once
 
+#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -14,9 +15,14 @@ class Transform : public Component {
   // Relative to the parent. Virtual because a widget's position follows from its anchors.
   virtual Vec3 LocalPosition() const { return localPosition_; }
   virtual void SetLocalPosition(Vec3 position);
-  Quat LocalRotation() const { return localRotation_; }
+  Quat LocalRotation() const {
+    if (!owed_.empty()) {
+      Settle();
+    }
+    return localRotation_;
+  }
   void SetLocalRotation(Quat rotation);
-  Vec3 LocalEulerAngles() const { return ToEuler(localRotation_); }
+  Vec3 LocalEulerAngles() const { return ToEuler(LocalRotation()); }
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
   Vec3 LocalScale() const { return localScale_; }
   void SetLocalScale(Vec3 scale);
@@ -57,9 +63,21 @@ class Transform : public Component {
 
   void LookAt(Vec3 point, Vec3 up = kUp) { SetRotation(LookRotation(point - Position(), up)); }
   /// Turns by Euler angles about the object's own axes.
-  void RotateLocal(Vec3 degrees) { SetLocalRotation(localRotation_ * Euler(degrees)); }
+  void RotateLocal(Vec3 degrees) { SetLocalRotation(LocalRotation() * Euler(degrees)); }
   /// Turns by Euler angles about the world's axes.
   void RotateWorld(Vec3 degrees) { SetRotation(Euler(degrees) * Rotation()); }
+  /// Turns by `turn` about the world's axes, as `SetRotation(turn * Rotation())` would, or about
+  /// its own when `local`, as `SetLocalRotation(LocalRotation() * turn)` would. For something that
+  /// turns every frame: the turns are only counted, and are worked out one by one, to the same
+  /// bits, when it or anything below it is read, or it or anything above it is turned or moved to
+  /// another parent.
+  void Turn(const Quat& turn, bool local) {
+    if (!owed_.empty() && !owingBelow_ && owed_.back().Same(turn, local)) {
+      ++owed_.back().count;
+    } else {
+      AddTurns(turn, local);
+    }
+  }
   void RotateAround(Vec3 point, Vec3 axis, float degrees);
 
   Ref<Transform> Parent() const { return parent_; }
@@ -101,6 +119,13 @@ class Transform : public Component {
   void RefreshRotation() const;
   void MarkMovedBelow();
   void Detach();
+  void AddTurns(const Quat& turn, bool local);
+  /// Works out the turns it owes. They are no change that anyone could have seen, so it may be
+  /// done from a reading.
+  void Settle() const;
+  /// Works out the turns owed below, before this turns or moves, since they were made under it
+  /// as it is now.
+  void SettleBelow();
 
   Vec3 localPosition_;
   Quat localRotation_;
@@ -114,6 +139,23 @@ class Transform : public Component {
   mutable bool stale_ = true;
   /// The rotation alone may be fresh while the matrix is stale, since many read only that.
   mutable bool rotationStale_ = true;
+  /// Something below may owe turns; set on every transform above one that owes.
+  bool owingBelow_ = false;
+
+  /// As many of the same turn in a row.
+  struct OwedTurns {
+    /// To the bit, since a zero's sign can carry into the rotation.
+    bool Same(const Quat& other, bool otherLocal) const {
+      return local == otherLocal && std::memcmp(&turn, &other, sizeof(Quat)) == 0;
+    }
+
+    Quat turn;
+    std::uint32_t count = 1;
+    bool local = false;
+  };
+  /// What `Turn` has counted and not yet worked out, in order. While there is any, this and
+  /// everything below are stale.
+  std::vector<OwedTurns> owed_;
 };
 
 }  // namespace platform

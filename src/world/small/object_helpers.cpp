@@ -21,12 +21,7 @@ void RotateObject::LateUpdate() {
     turn_ = turn;
     turnRotation_ = Euler(turn);
   }
-  Transform& turned = transform();
-  if (local) {
-    turned.SetLocalRotation(turned.LocalRotation() * turnRotation_);
-  } else {
-    turned.SetRotation(turnRotation_ * turned.Rotation());
-  }
+  transform().Turn(turnRotation_, local);
 }
 
 void CheckpointRotator::Start() {
