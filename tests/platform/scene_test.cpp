@@ -312,5 +312,21 @@ TEST_F(SceneTest, CountedTurnsComeOutToTheBitAsTurnsMadeAtOnce) {
   }
 }
 
+TEST_F(SceneTest, APointIsPlacedUnderAParentAsTheParentStandsNow) {
+  Transform& parent = GameObject::Create("parent").transform();
+  Transform& child = parent.gameObject().AddChild("child").transform();
+  const Vec3 target(1, 2, 3);
+  for (const auto& [position, degrees, scale] : {std::tuple{Vec3(0), Vec3(0), 1.0f},
+                                                 {Vec3(5, 0, -2), Vec3(0, 90, 0), 1.0f},
+                                                 {Vec3(5, 0, -2), Vec3(10, 90, 30), 2.5f}}) {
+    parent.SetPose(position, Euler(degrees));
+    parent.SetLocalScale(scale);
+    child.SetPosition(target);
+    EXPECT_LT(glm::distance(child.Position(), target), 1e-4f) << scale;
+  }
+  parent.SetLocalScale(0);
+  EXPECT_EQ(parent.InverseTransformPoint(target), Vec3());
+}
+
 }  // namespace
 }  // namespace test

@@ -57,9 +57,14 @@ Vec3 Transform::WorldScale() const {
 }
 
 Vec3 Transform::InverseTransformPoint(Vec3 world) const {
-  const glm::mat3 axes(Matrix());
+  const Mat4& matrix = Matrix();
+  if (std::exchange(inverseStale_, false)) {
+    const glm::mat3 axes(matrix);
+    flat_ = glm::determinant(axes) == 0;
+    inverseAxes_ = flat_ ? glm::mat3(0) : glm::inverse(axes);
+  }
   // Something scaled to nothing has no inside to place a point in.
-  return glm::determinant(axes) == 0 ? Vec3() : glm::inverse(axes) * (world - Position());
+  return flat_ ? Vec3() : inverseAxes_ * (world - Vec3(matrix[3]));
 }
 
 void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
@@ -147,6 +152,7 @@ void Transform::Refresh() const {
   }
   stale_ = false;
   rotationStale_ = false;
+  inverseStale_ = true;
   Refreshed();
 }
 

@@ -135,10 +135,15 @@ class Transform : public Component {
   std::vector<Ref<Component>> watchers_;
 
   mutable Mat4 matrix_;
+  /// The inverse of the matrix's axes, for as long as the matrix stands: the bodies under one
+  /// parent each ask for it after every physics step.
+  mutable glm::mat3 inverseAxes_;
   mutable Quat rotation_;
   mutable bool stale_ = true;
   /// The rotation alone may be fresh while the matrix is stale, since many read only that.
   mutable bool rotationStale_ = true;
+  mutable bool inverseStale_ = true;
+  mutable bool flat_ = false;  ///< Its axes are scaled to nothing, while `inverseAxes_` stands.
   /// Something below may owe turns; set on every transform above one that owes.
   bool owingBelow_ = false;
 
