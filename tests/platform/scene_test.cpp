@@ -328,5 +328,24 @@ TEST_F(SceneTest, APointIsPlacedUnderAParentAsTheParentStandsNow) {
   EXPECT_EQ(parent.InverseTransformPoint(target), Vec3());
 }
 
+TEST_F(SceneTest, TheFirstComponentBelowIsTheFirstOfAllThatAreBelow) {
+  // Depth first: the first child's whole branch comes before the second child.
+  GameObject& root = GameObject::Create("root");
+  GameObject& first = root.AddChild("first");
+  GameObject& deep = first.AddChild("deep");
+  GameObject& second = root.AddChild("second");
+  deep.Add<Counter>();
+  second.Add<Counter>();
+  second.Add<MoveCounter>();
+  first.SetActive(false);
+  for (const GameObject* from : {&root, &first, &deep, &second}) {
+    const std::vector<Ref<Counter>> counters = from->GetAllInChildren<Counter>();
+    EXPECT_EQ(from->GetInChildren<Counter>(), counters.empty() ? nullptr : counters.front())
+        << from->name;
+  }
+  EXPECT_EQ(root.GetInChildren<MoveCounter>(), second.Get<MoveCounter>());
+  EXPECT_FALSE(first.GetInChildren<MoveCounter>());
+}
+
 }  // namespace
 }  // namespace test

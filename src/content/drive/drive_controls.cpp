@@ -39,10 +39,15 @@ void BuildPedals(DriveControls& controls, Node group) {
   const Sprite pedal = Rimmed(Sprite::Box(26));
   controls.gasButton = HeldControl<world::GasButton>(
       group, "gasButton", At(kBottomRight, {-kMargin, kMargin}, {140, 270}), pedal, {"Up", "W"});
+  // A puff as the pedal goes down; the car is searched for its exhaust only then.
   controls.gasButton->onPress = [](bool pressed) {
+    const GameObject& car = *TheManager.carObject;
+    if (!pressed) {
+      return;
+    }
     const Ref<world::ExhaustParticleSpawner> exhaust =
-        TheManager.carObject->GetInChildren<world::ExhaustParticleSpawner>();
-    if (pressed && exhaust) {
+        car.GetInChildren<world::ExhaustParticleSpawner>();
+    if (exhaust) {
       exhaust->SpawnParticle();
     }
   };

@@ -125,6 +125,20 @@ void GameObject::ForEachBelow(const std::function<void(GameObject&)>& visit) con
   }
 }
 
+Component* GameObject::FirstBelow(bool (*matches)(Component*)) const {
+  for (const auto& component : components_) {
+    if (matches(component.get())) {
+      return component.get();
+    }
+  }
+  for (const Transform* child : transform_->children_) {
+    if (Component* found = child->gameObject().FirstBelow(matches)) {
+      return found;
+    }
+  }
+  return nullptr;
+}
+
 void GameObject::Notify(const std::function<void(Component&)>& call) {
   // By index, because `call` may add components.
   const std::size_t count = components_.size();

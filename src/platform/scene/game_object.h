@@ -90,8 +90,8 @@ class GameObject final : public Object {
   /// Searches this object and then depth first below it, hidden objects included.
   template <class T>
   Ref<T> GetInChildren() const {
-    const std::vector<Ref<T>> all = GetAllInChildren<T>();
-    return all.empty() ? Ref<T>() : all.front();
+    return ComponentAs<T>(
+        FirstBelow([](Component* component) { return ComponentAs<T>(component) != nullptr; }));
   }
   /// On this object and depth first below it, hidden objects included.
   template <class T>
@@ -114,6 +114,9 @@ class GameObject final : public Object {
   static GameObject& Create(std::string name, Ref<GameObject> parent,
                             std::unique_ptr<Transform> transform);
   static void ForEachActive(const std::function<void(GameObject&)>& visit);
+  /// The first component that matches, on this object and then depth first below it, in the order
+  /// of `ForEachBelow`; null for none.
+  Component* FirstBelow(bool (*matches)(Component*)) const;
   Component& Attach(std::unique_ptr<Component> component);
 
   template <class T>

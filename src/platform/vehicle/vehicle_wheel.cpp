@@ -1,5 +1,7 @@
 #include "platform/vehicle/vehicle_wheel.h"
 
+#include <cstring>
+
 #include "platform/physics/physics.h"
 #include "platform/scene/time.h"
 #include "platform/vehicle/vehicle_controller.h"
@@ -74,8 +76,14 @@ void VehicleWheel::AlignModel() {
   const WheelCollider& collider = wheelCollider();
   const Transform& car = controller_->transform();
   const Vec3 hub = transform().LocalPosition() + collider.LocalHubPosition();
-  const Quat lean = Euler(0, collider.steerAngle, hub.x < 0 ? -camber : camber);
-  const Quat turned = car.Rotation() * lean;
+  const Vec3 leaning(0, collider.steerAngle, hub.x < 0 ? -camber : camber);
+  // A wheel that is not steered keeps its lean for frame after frame.
+  if (!leanKnown_ || std::memcmp(&leaning, &leaning_, sizeof(Vec3)) != 0) {
+    leaning_ = leaning;
+    lean_ = Euler(leaning);
+    leanKnown_ = true;
+  }
+  const Quat turned = car.Rotation() * lean_;
   Vec3 at = car.TransformPoint(hub);
   if (collider.IsGrounded()) {
     at += car.Up() * LiftOverGround(at, turned, collider.radius, width);

@@ -62,6 +62,10 @@ class VehicleWheel : public Component {
   Ref<WheelCollider> collider_;
   Ref<VehicleController> controller_;
   SkidMarks::Trail trail_;
+  // The model's steer and camber in degrees, and the turn worked out from them.
+  Vec3 leaning_;
+  Quat lean_;
+  bool leanKnown_ = false;
 };
 
 }  // namespace platform
