@@ -211,7 +211,7 @@ struct MoveCounter : Component {
 };
 
 /// A tilted base; on it a spinner with a watcher, and a wheel on the spinner that spins about its
-/// own axle; beside the spinner, two more.
+/// own axle; beside the spinner, two more, and one that is set to face a new way each frame.
 struct Spinners {
   explicit Spinners(const char* name) {
     base = &GameObject::Create(name).transform();
@@ -222,15 +222,17 @@ struct Spinners {
     wheel = &spinner->gameObject().AddChild("wheel", {1, 0, 0}).transform();
     other = &base->gameObject().AddChild("other", {0, 0, 2}).transform();
     lone = &base->gameObject().AddChild("lone", {2, 0, 0}).transform();
+    facer = &base->gameObject().AddChild("facer", {-2, 0, 0}).transform();
   }
 
-  std::array<Transform*, 5> All() const { return {base, spinner, wheel, other, lone}; }
+  std::array<Transform*, 6> All() const { return {base, spinner, wheel, other, lone, facer}; }
 
   Transform* base;
   Transform* spinner;
   Transform* wheel;
   Transform* other;
   Transform* lone;
+  Transform* facer;
   MoveCounter* counter;
 };
 
@@ -257,7 +259,7 @@ TEST_F(SceneTest, CountedTurnsComeOutToTheBitAsTurnsMadeAtOnce) {
         return rig.spinner->Matrix()[3].x;
       case 20:
         rig.base->SetRotation(Euler(0, 30, 10));
-        break;
+        return rig.facer->Rotation().x;
       case 30:
         return rig.wheel->Position().y;
       case 50:
@@ -298,6 +300,12 @@ TEST_F(SceneTest, CountedTurnsComeOutToTheBitAsTurnsMadeAtOnce) {
         } else {
           turnDirectly(*turned, turn, local);
         }
+      }
+      const Quat facing = Euler(0, 3.0f * static_cast<float>(frame), 5);
+      if (lazily) {
+        rig->facer->FaceLater(facing);
+      } else {
+        rig->facer->SetRotation(facing);
       }
     }
     EXPECT_TRUE(SameBits(events(counted, frame), events(direct, frame))) << "frame " << frame;

@@ -156,11 +156,14 @@ void Transform::Refresh() const {
   Refreshed();
 }
 
-void Transform::AddTurns(const Quat& turn, bool local) {
+void Transform::AddTurns(const Quat& turn, Owing kind) {
   if (owingBelow_) {
     SettleBelow();
   }
-  if (!owed_.empty() && owed_.back().Same(turn, local)) {
+  if (kind == Owing::kRotation) {
+    // Whatever it still owes, it will face this way.
+    owed_.clear();
+  } else if (!owed_.empty() && owed_.back().Same(turn, kind)) {
     ++owed_.back().count;
     return;
   }
@@ -169,7 +172,7 @@ void Transform::AddTurns(const Quat& turn, bool local) {
   if (owed_.size() == kMostOwedRuns) {
     Settle();
   }
-  owed_.push_back({.turn = turn, .local = local});
+  owed_.push_back({.turn = turn, .kind = kind});
   for (Transform* above = parent_; above && !above->owingBelow_; above = above->parent_) {
     above->owingBelow_ = true;
   }
@@ -186,10 +189,10 @@ void Transform::Settle() const {
   for (const OwedTurns& turns : owed) {
     for (std::uint32_t i = 0; i < turns.count; ++i) {
       Quat rotation;
-      if (turns.local) {
+      if (turns.kind == Owing::kLocalTurn) {
         rotation = localRotation_ * turns.turn;
       } else {
-        const Quat world = turns.turn * Rotation();
+        const Quat world = turns.kind == Owing::kRotation ? turns.turn : turns.turn * Rotation();
         rotation = parent_ ? glm::conjugate(parent_->Rotation()) * world : world;
       }
       self.localRotation_ = glm::normalize(rotation);

@@ -72,10 +72,20 @@ class Transform : public Component {
   /// bits, when it or anything below it is read, or it or anything above it is turned or moved to
   /// another parent.
   void Turn(const Quat& turn, bool local) {
-    if (!owed_.empty() && !owingBelow_ && owed_.back().Same(turn, local)) {
+    const Owing kind = local ? Owing::kLocalTurn : Owing::kWorldTurn;
+    if (!owed_.empty() && !owingBelow_ && owed_.back().Same(turn, kind)) {
       ++owed_.back().count;
     } else {
-      AddTurns(turn, local);
+      AddTurns(turn, kind);
+    }
+  }
+  /// Sets the rotation in the world as `SetRotation` would, and is worked out, to the same bits,
+  /// as the turns are: for something that follows another's rotation frame after frame.
+  void FaceLater(const Quat& rotation) {
+    if (owed_.size() == 1 && !owingBelow_ && owed_.front().kind == Owing::kRotation) {
+      owed_.front().turn = rotation;
+    } else {
+      AddTurns(rotation, Owing::kRotation);
     }
   }
   void RotateAround(Vec3 point, Vec3 axis, float degrees);
@@ -119,7 +129,12 @@ class Transform : public Component {
   void RefreshRotation() const;
   void MarkMovedBelow();
   void Detach();
-  void AddTurns(const Quat& turn, bool local);
+  enum class Owing : std::uint8_t {
+    kWorldTurn,
+    kLocalTurn,
+    kRotation,  ///< A rotation in the world, which replaces whatever was owed before it.
+  };
+  void AddTurns(const Quat& turn, Owing kind);
   /// Works out the turns it owes. They are no change that anyone could have seen, so it may be
   /// done from a reading.
   void Settle() const;
@@ -147,16 +162,16 @@ class Transform : public Component {
   /// Something below may owe turns; set on every transform above one that owes.
   bool owingBelow_ = false;
 
-  /// As many of the same turn in a row.
+  /// As many of the same turn in a row, or a rotation to take.
   struct OwedTurns {
     /// To the bit, since a zero's sign can carry into the rotation.
-    bool Same(const Quat& other, bool otherLocal) const {
-      return local == otherLocal && std::memcmp(&turn, &other, sizeof(Quat)) == 0;
+    bool Same(const Quat& other, Owing otherKind) const {
+      return kind == otherKind && std::memcmp(&turn, &other, sizeof(Quat)) == 0;
     }
 
     Quat turn;
     std::uint32_t count = 1;
-    bool local = false;
+    Owing kind = Owing::kWorldTurn;
   };
   /// What `Turn` has counted and not yet worked out, in order. While there is any, this and
   /// everything below are stale.
