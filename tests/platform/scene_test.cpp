@@ -281,13 +281,14 @@ TEST_F(SceneTest, CountedTurnsComeOutToTheBitAsTurnsMadeAtOnce) {
     }
     return 0.0f;
   };
-  for (int frame = 0; frame < 130; ++frame) {
+  for (int frame = 0; frame < 240; ++frame) {
     // The wheel turns before what it hangs from, and the spinner's turn changes once. The lone
-    // one's changes from frame to frame for a while, as it does with the length of a frame.
+    // one's changes from frame to frame for a while, as it does with the length of a frame, and
+    // at the end stays the same for longer than a transform keeps one turn counted.
     const Quat spin = Euler(0, frame < 40 ? 1.7f : 2.3f, 0);
     const Quat roll = Euler(6, 0, 0);
     const Quat wobble = Euler(0.1f, -2, 0.3f);
-    const bool changing = (frame >= 40 && frame < 55) || frame > 91;
+    const bool changing = (frame >= 40 && frame < 55) || (frame > 91 && frame < 120);
     const Quat drift = Euler(0, changing ? 0.1f * static_cast<float>(frame % 3) : 1, 0.5f);
     for (Spinners* rig : {&counted, &direct}) {
       const bool lazily = rig == &counted;

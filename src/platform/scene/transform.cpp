@@ -164,8 +164,11 @@ void Transform::AddTurns(const Quat& turn, Owing kind) {
     // Whatever it still owes, it will face this way.
     owed_.clear();
   } else if (!owed_.empty() && owed_.back().Same(turn, kind)) {
-    ++owed_.back().count;
-    return;
+    if (owed_.back().count < kMostOwedTurns) {
+      ++owed_.back().count;
+      return;
+    }
+    Settle();
   }
   // Each change of the turn, as of the time scale, is kept apart. Past a few, they are worked out
   // rather than kept.

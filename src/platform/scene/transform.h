@@ -73,7 +73,8 @@ class Transform : public Component {
   /// another parent.
   void Turn(const Quat& turn, bool local) {
     const Owing kind = local ? Owing::kLocalTurn : Owing::kWorldTurn;
-    if (!owed_.empty() && !owingBelow_ && owed_.back().Same(turn, kind)) {
+    if (!owed_.empty() && !owingBelow_ && owed_.back().count < kMostOwedTurns &&
+        owed_.back().Same(turn, kind)) {
       ++owed_.back().count;
     } else {
       AddTurns(turn, kind);
@@ -161,6 +162,11 @@ class Transform : public Component {
   mutable bool flat_ = false;  ///< Its axes are scaled to nothing, while `inverseAxes_` stands.
   /// Something below may owe turns; set on every transform above one that owes.
   bool owingBelow_ = false;
+
+  /// The most of the same turn in a row that a transform keeps before working them out: about a
+  /// second of frames, so that something nobody looks at for minutes, such as a pickup behind the
+  /// pause screen, is not worked out all in the frame it is seen again.
+  static constexpr std::uint32_t kMostOwedTurns = 60;
 
   /// As many of the same turn in a row, or a rotation to take.
   struct OwedTurns {
