@@ -3,12 +3,6 @@
 #include "platform/scene/lifecycle.h"
 
 namespace platform {
-namespace {
-
-/// Changes of the turn that a transform keeps before working them out.
-constexpr std::size_t kMostOwedRuns = 16;
-
-}  // namespace
 
 void Transform::SetLocalPosition(Vec3 position) {
   localPosition_ = position;
@@ -16,11 +10,6 @@ void Transform::SetLocalPosition(Vec3 position) {
 }
 
 void Transform::SetLocalRotation(Quat rotation) {
-  if (owingBelow_) {
-    SettleBelow();
-  }
-  // Whatever turns it still owes, it now faces this way.
-  owed_.clear();
   localRotation_ = glm::normalize(rotation);
   MarkMoved();
 }
@@ -35,9 +24,6 @@ void Transform::SetPosition(Vec3 position) {
 }
 
 void Transform::RefreshRotation() const {
-  if (!owed_.empty()) {
-    Settle();
-  }
   rotationStale_ = false;
   rotation_ = parent_ ? parent_->Rotation() * localRotation_ : localRotation_;
 }
@@ -75,9 +61,6 @@ void Transform::RotateAround(Vec3 point, Vec3 axis, float degrees) {
 void Transform::SetParent(Ref<Transform> parent, bool keepWorldPose) {
   if (parent && parent->IsWithin(*this)) {
     throw std::logic_error("\"" + gameObject().name + "\" cannot be put under itself");
-  }
-  if (owingBelow_) {
-    SettleBelow();
   }
   const Pose pose = GetPose();
   Detach();
@@ -139,9 +122,6 @@ void Transform::MarkMovedBelow() {
 }
 
 void Transform::Refresh() const {
-  if (!owed_.empty()) {
-    Settle();
-  }
   const glm::mat3 axes = glm::mat3_cast(localRotation_);
   matrix_ = Mat4(Vec4(axes[0] * localScale_.x, 0), Vec4(axes[1] * localScale_.y, 0),
                  Vec4(axes[2] * localScale_.z, 0), Vec4(LocalPosition(), 1));
@@ -154,69 +134,6 @@ void Transform::Refresh() const {
   rotationStale_ = false;
   inverseStale_ = true;
   Refreshed();
-}
-
-void Transform::AddTurns(const Quat& turn, Owing kind) {
-  if (owingBelow_) {
-    SettleBelow();
-  }
-  if (kind == Owing::kRotation) {
-    // Whatever it still owes, it will face this way.
-    owed_.clear();
-  } else if (!owed_.empty() && owed_.back().Same(turn, kind)) {
-    if (owed_.back().count < kMostOwedTurns) {
-      ++owed_.back().count;
-      return;
-    }
-    Settle();
-  }
-  // Each change of the turn, as of the time scale, is kept apart. Past a few, they are worked out
-  // rather than kept.
-  if (owed_.size() == kMostOwedRuns) {
-    Settle();
-  }
-  owed_.push_back({.turn = turn, .kind = kind});
-  for (Transform* above = parent_; above && !above->owingBelow_; above = above->parent_) {
-    above->owingBelow_ = true;
-  }
-  MarkMoved();
-}
-
-void Transform::Settle() const {
-  // Every read of this transform settles it first, and none of it can be const.
-  auto& self = const_cast<Transform&>(*this);
-  // Taken out first, so that the reads below find nothing owed.
-  std::vector<OwedTurns> owed = std::move(self.owed_);
-  self.owed_.clear();
-  // The same steps as the setters take, without settling what lies below, which turned later.
-  for (const OwedTurns& turns : owed) {
-    for (std::uint32_t i = 0; i < turns.count; ++i) {
-      Quat rotation;
-      if (turns.kind == Owing::kLocalTurn) {
-        rotation = localRotation_ * turns.turn;
-      } else {
-        const Quat world = turns.kind == Owing::kRotation ? turns.turn : turns.turn * Rotation();
-        rotation = parent_ ? glm::conjugate(parent_->Rotation()) * world : world;
-      }
-      self.localRotation_ = glm::normalize(rotation);
-      self.MarkMoved();
-    }
-  }
-  // Its room is kept for the next turns.
-  owed.clear();
-  self.owed_ = std::move(owed);
-}
-
-void Transform::SettleBelow() {
-  owingBelow_ = false;
-  for (Transform* child : children_) {
-    if (!child->owed_.empty()) {
-      child->Settle();
-    }
-    if (child->owingBelow_) {
-      child->SettleBelow();
-    }
-  }
 }
 
 void Transform::Detach() {

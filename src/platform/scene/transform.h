@@ -1,7 +1,6 @@
 // Where an object is, and its place in the hierarchy.
 #pragma once
 
-#include <cstring>
 #include <string_view>
 #include <vector>
 
@@ -15,14 +14,9 @@ class Transform : public Component {
   // Relative to the parent. Virtual because a widget's position follows from its anchors.
   virtual Vec3 LocalPosition() const { return localPosition_; }
   virtual void SetLocalPosition(Vec3 position);
-  Quat LocalRotation() const {
-    if (!owed_.empty()) {
-      Settle();
-    }
-    return localRotation_;
-  }
+  Quat LocalRotation() const { return localRotation_; }
   void SetLocalRotation(Quat rotation);
-  Vec3 LocalEulerAngles() const { return ToEuler(LocalRotation()); }
+  Vec3 LocalEulerAngles() const { return ToEuler(localRotation_); }
   void SetLocalEulerAngles(Vec3 degrees) { SetLocalRotation(Euler(degrees)); }
   Vec3 LocalScale() const { return localScale_; }
   void SetLocalScale(Vec3 scale);
@@ -63,32 +57,9 @@ class Transform : public Component {
 
   void LookAt(Vec3 point, Vec3 up = kUp) { SetRotation(LookRotation(point - Position(), up)); }
   /// Turns by Euler angles about the object's own axes.
-  void RotateLocal(Vec3 degrees) { SetLocalRotation(LocalRotation() * Euler(degrees)); }
+  void RotateLocal(Vec3 degrees) { SetLocalRotation(localRotation_ * Euler(degrees)); }
   /// Turns by Euler angles about the world's axes.
   void RotateWorld(Vec3 degrees) { SetRotation(Euler(degrees) * Rotation()); }
-  /// Turns by `turn` about the world's axes, as `SetRotation(turn * Rotation())` would, or about
-  /// its own when `local`, as `SetLocalRotation(LocalRotation() * turn)` would. For something that
-  /// turns every frame: the turns are only counted, and are worked out one by one, to the same
-  /// bits, when it or anything below it is read, or it or anything above it is turned or moved to
-  /// another parent.
-  void Turn(const Quat& turn, bool local) {
-    const Owing kind = local ? Owing::kLocalTurn : Owing::kWorldTurn;
-    if (!owed_.empty() && !owingBelow_ && owed_.back().count < kMostOwedTurns &&
-        owed_.back().Same(turn, kind)) {
-      ++owed_.back().count;
-    } else {
-      AddTurns(turn, kind);
-    }
-  }
-  /// Sets the rotation in the world as `SetRotation` would, and is worked out, to the same bits,
-  /// as the turns are: for something that follows another's rotation frame after frame.
-  void FaceLater(const Quat& rotation) {
-    if (owed_.size() == 1 && !owingBelow_ && owed_.front().kind == Owing::kRotation) {
-      owed_.front().turn = rotation;
-    } else {
-      AddTurns(rotation, Owing::kRotation);
-    }
-  }
   void RotateAround(Vec3 point, Vec3 axis, float degrees);
 
   Ref<Transform> Parent() const { return parent_; }
@@ -130,18 +101,6 @@ class Transform : public Component {
   void RefreshRotation() const;
   void MarkMovedBelow();
   void Detach();
-  enum class Owing : std::uint8_t {
-    kWorldTurn,
-    kLocalTurn,
-    kRotation,  ///< A rotation in the world, which replaces whatever was owed before it.
-  };
-  void AddTurns(const Quat& turn, Owing kind);
-  /// Works out the turns it owes. They are no change that anyone could have seen, so it may be
-  /// done from a reading.
-  void Settle() const;
-  /// Works out the turns owed below, before this turns or moves, since they were made under it
-  /// as it is now.
-  void SettleBelow();
 
   Vec3 localPosition_;
   Quat localRotation_;
@@ -160,28 +119,6 @@ class Transform : public Component {
   mutable bool rotationStale_ = true;
   mutable bool inverseStale_ = true;
   mutable bool flat_ = false;  ///< Its axes are scaled to nothing, while `inverseAxes_` stands.
-  /// Something below may owe turns; set on every transform above one that owes.
-  bool owingBelow_ = false;
-
-  /// The most of the same turn in a row that a transform keeps before working them out: about a
-  /// second of frames, so that something nobody looks at for minutes, such as a pickup behind the
-  /// pause screen, is not worked out all in the frame it is seen again.
-  static constexpr std::uint32_t kMostOwedTurns = 60;
-
-  /// As many of the same turn in a row, or a rotation to take.
-  struct OwedTurns {
-    /// To the bit, since a zero's sign can carry into the rotation.
-    bool Same(const Quat& other, Owing otherKind) const {
-      return kind == otherKind && std::memcmp(&turn, &other, sizeof(Quat)) == 0;
-    }
-
-    Quat turn;
-    std::uint32_t count = 1;
-    Owing kind = Owing::kWorldTurn;
-  };
-  /// What `Turn` has counted and not yet worked out, in order. While there is any, this and
-  /// everything below are stale.
-  std::vector<OwedTurns> owed_;
 };
 
 }  // namespace platform

@@ -35,7 +35,7 @@ class EventIconRotator : public Component {
  public:
   static inline Ref<Transform> ct;
 
-  void Update() override { transform().FaceLater(ct->Rotation()); }
+  void Update() override { transform().SetRotation(ct->Rotation()); }
 };
 
 class EventIconSpawner : public Component {

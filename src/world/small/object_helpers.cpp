@@ -21,7 +21,12 @@ void RotateObject::LateUpdate() {
     turn_ = turn;
     turnRotation_ = Euler(turn);
   }
-  transform().Turn(turnRotation_, local);
+  Transform& turned = transform();
+  if (local) {
+    turned.SetLocalRotation(turned.LocalRotation() * turnRotation_);
+  } else {
+    turned.SetRotation(turnRotation_ * turned.Rotation());
+  }
 }
 
 void CheckpointRotator::Start() {
