@@ -1,4 +1,6 @@
 // Probes the pixels of small scenes drawn offscreen.
+#include <malloc.h>
+
 #include "platform/host/display.h"
 #include "platform/outdoors/sky.h"
 #include "platform/render/camera.h"
@@ -364,6 +366,33 @@ TEST_F(RendererTest, ADisabledCameraLeavesItsLastPictureBlurred) {
   EXPECT_TRUE(Near(Redrawn(), kRed));
   camera.SetEnabled(true);
   EXPECT_TRUE(Near(Redrawn(), kGreen));
+}
+
+/// Bytes that the allocator has handed out, the driver's pictures among them.
+std::size_t HeapInUse() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+TEST_F(RendererTest, ThePicturesThatAPauseNeedsAreGivenBackWhenPlayResumes) {
+  runtime.Resize(1280, 720);
+  display.emplace(Display::Kind::kOffscreen);
+  PlaceSquare({}, 3, MakeMaterial(Shading::kUnlit, kRed));
+  BlurEffect& blur = camera.gameObject().Add<BlurEffect>();
+  blur.blurSize = 10;
+  blur.SetEnabled(false);
+  Draw();
+  camera.SetEnabled(false);
+  blur.SetEnabled(true);
+  Draw();
+  Draw();
+  const std::size_t paused = HeapInUse();
+  camera.SetEnabled(true);
+  blur.SetEnabled(false);
+  Draw();
+  // The held picture is a screenful of colour and depth, and so is the stage before the blur.
+  constexpr std::size_t kScreenfulOfColourAndDepth = 1280 * 720 * 8;
+  EXPECT_LT(HeapInUse() + kScreenfulOfColourAndDepth * 3 / 2, paused);
 }
 
 TEST_F(RendererTest, AWidgetShowsACamerasTargetWhichIsRedrawnAtItsOwnRate) {

@@ -34,6 +34,18 @@ DrawTarget FrameBuffer::Prepare(const Format& format) {
   return Target();
 }
 
+void FrameBuffer::Release() {
+  if (!color_ && !depth_) {
+    return;
+  }
+  // A deleted picture lives on in any frame buffer it is attached to, except the bound one.
+  glBindFramebuffer(GL_FRAMEBUFFER, name_);
+  color_.reset();
+  depth_.reset();
+  glBindFramebuffer(GL_FRAMEBUFFER, 0);
+  format_ = {};
+}
+
 void FrameBuffer::Attach(std::optional<GlObject>& store, unsigned attachment,
                          unsigned pixelFormat) const {
   const PixelSize size = glm::max(format_.size, 1);

@@ -35,6 +35,8 @@ class FrameBuffer {
 
   /// Gives it that format, losing the picture if it had another.
   DrawTarget Prepare(const Format& format);
+  /// Gives back the memory of its pictures, until it is next prepared.
+  void Release();
   DrawTarget Target() const { return {name_, format_.size}; }
   unsigned ColorTexture() const { return *color_; }
   unsigned DepthTexture() const { return *depth_; }

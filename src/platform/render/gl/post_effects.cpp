@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <utility>
+
 namespace platform {
 namespace {
 
@@ -87,6 +89,7 @@ PostEffects::PostEffects(GpuDevice& device)
 
 void PostEffects::Apply(const View& view, const ActiveEffects& effects, FrameBuffer& scene,
                         DrawTarget output) {
+  used_ = true;
   glDisable(GL_DEPTH_TEST);
   glDisable(GL_CULL_FACE);
   glDisable(GL_BLEND);
@@ -101,6 +104,14 @@ void PostEffects::Apply(const View& view, const ActiveEffects& effects, FrameBuf
     Run(smear_, Vec4(effects.motionBlur->strength), scene, output);
   } else {
     Run(copy_, {}, scene, output);
+  }
+}
+
+void PostEffects::ReleaseUnused() {
+  if (!std::exchange(used_, false)) {
+    half_.Release();
+    quarter_.Release();
+    spare_.Release();
   }
 }
 

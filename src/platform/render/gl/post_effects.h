@@ -23,6 +23,8 @@ class PostEffects {
 
   /// Takes the picture in `scene`, which has its depth too, to `output`.
   void Apply(const View& view, const ActiveEffects& effects, FrameBuffer& scene, DrawTarget output);
+  /// Gives back the pictures in between if no effect has needed them since the last call.
+  void ReleaseUnused();
 
  private:
   void Occlude(const View& view, const AmbientOcclusionEffect& effect, FrameBuffer& scene);
@@ -42,6 +44,7 @@ class PostEffects {
   FrameBuffer half_;
   FrameBuffer quarter_;
   FrameBuffer spare_;
+  bool used_ = false;
 };
 
 }  // namespace platform

@@ -32,7 +32,7 @@ void Require(GLuint object, GLenum status, decltype(glGetShaderiv) query,
   }
 }
 
-void AttachStage(GLuint program, GLenum stage, const std::string& shared, const char* body) {
+GLuint AttachStage(GLuint program, GLenum stage, const std::string& shared, const char* body) {
   const char* varying = stage == GL_VERTEX_SHADER ? "#define VARYING out\n"
                                                   : "#define VARYING in\nout vec4 outColor;\n";
   const std::array parts = {kPreamble, varying, shared.c_str(), body};
@@ -42,15 +42,20 @@ void AttachStage(GLuint program, GLenum stage, const std::string& shared, const 
   Require(shader, GL_COMPILE_STATUS, glGetShaderiv, glGetShaderInfoLog);
   glAttachShader(program, shader);
   glDeleteShader(shader);
+  return shader;
 }
 
 }  // namespace
 
 Program::Program(const std::string& shared, const char* vertex, const char* fragment)
     : name_(glCreateProgram()) {
-  AttachStage(name_, GL_VERTEX_SHADER, shared, vertex);
-  AttachStage(name_, GL_FRAGMENT_SHADER, shared, fragment);
+  const std::array stages = {AttachStage(name_, GL_VERTEX_SHADER, shared, vertex),
+                             AttachStage(name_, GL_FRAGMENT_SHADER, shared, fragment)};
   glLinkProgram(name_);
+  // Once linked, the program no longer needs its stages, whose compiled form is large.
+  for (const GLuint stage : stages) {
+    glDetachShader(name_, stage);
+  }
   Require(name_, GL_LINK_STATUS, glGetProgramiv, glGetProgramInfoLog);
   Use();
   for (int unit = 0; unit < std::ssize(kSamplerNames); ++unit) {

@@ -115,6 +115,7 @@ RenderStats Renderer::Passes::Draw(const Overlay& overlay) {
     glFlush();
   }
   overlay_.Draw(overlay, ScreenTarget());
+  effects_.ReleaseUnused();
   return device_.stats;
 }
 
@@ -153,6 +154,10 @@ void Renderer::Passes::DrawMainCamera() {
   const DrawTarget screen = ScreenTarget();
   const Ref<Camera> camera = Camera::Main();
   const std::optional<std::int64_t> heldFrame = std::exchange(heldFrame_, std::nullopt);
+  if (!camera || camera->Running()) {
+    // A paused picture is a screenful of colour and depth, not worth keeping through play.
+    held_.Release();
+  }
   if (!camera) {
     Clear(screen, kBlack);
   } else if (camera->Running()) {
@@ -199,6 +204,14 @@ void Renderer::Passes::DrawShot(Shot& shot, DrawTarget output) {
       smooth
           ? stages.multisampled.Prepare({.size = output.size, .depth = true, .samples = kSamples})
           : resolved;
+  // The screen's stages come and go with a pause's blur or a level's smoothing; a target's are
+  // kept, since it is drawn only every so often.
+  if (!toTexture && !staged) {
+    stages.beforeEffects.Release();
+  }
+  if (!toTexture && !smooth) {
+    stages.multisampled.Release();
+  }
 
   // The sky is opaque and closes around the eye, so it leaves none of the background to be seen.
   const Color background = toTexture ? camera.backgroundColor : camera.backgroundColor.WithAlpha(1);
