@@ -22,6 +22,7 @@ struct SceneList : System {
   std::optional<Entry> requested;
   std::string activeName;
   int activeIndex = Scenes::kNoIndex;
+  int openedCount = 0;
 
   /// Replaces the open scene with the requested one, if there is a request.
   void OpenRequested();

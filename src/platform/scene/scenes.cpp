@@ -50,6 +50,10 @@ int Scenes::ActiveIndex() {
   return SystemOf<SceneList>().activeIndex;
 }
 
+int Scenes::OpenedCount() {
+  return SystemOf<SceneList>().openedCount;
+}
+
 void SceneList::OpenRequested() {
   if (!requested) {
     return;
@@ -59,6 +63,7 @@ void SceneList::OpenRequested() {
   lifecycle.DestroyScene(false);
   activeName = next.name;
   activeIndex = next.buildIndex;
+  ++openedCount;
   Guard(typeid(Scenes), [&next] {
     const BuildScope scope;
     next.build();

@@ -20,6 +20,8 @@ struct Scenes {
 
   static const std::string& ActiveName();
   static int ActiveIndex();
+  /// How many scenes have been opened: what is kept for one scene can tell by it that it went.
+  static int OpenedCount();
 };
 
 }  // namespace platform

@@ -9,6 +9,7 @@
 #include "platform/render/mesh_renderer.h"
 #include "platform/render/occluder.h"
 #include "platform/render/projector.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/ui.h"
 #include "support/fixtures.h"
 
@@ -393,6 +394,28 @@ TEST_F(RendererTest, ThePicturesThatAPauseNeedsAreGivenBackWhenPlayResumes) {
   // The held picture is a screenful of colour and depth, and so is the stage before the blur.
   constexpr std::size_t kScreenfulOfColourAndDepth = 1280 * 720 * 8;
   EXPECT_LT(HeapInUse() + kScreenfulOfColourAndDepth * 3 / 2, paused);
+}
+
+TEST_F(RendererTest, ANewSceneCompilesItsOwnShadersAndLetsGoOfTheLastOnes) {
+  // Held here, the meshes and materials keep their copies in the driver through the change.
+  const MeshPtr square = Square(1);
+  std::vector<MaterialPtr> materials;
+  for (const Shading shading : {Shading::kLit, Shading::kUnlit, Shading::kSelfIlluminated,
+                                Shading::kCarPaint, Shading::kGlass, Shading::kAdditive}) {
+    materials.push_back(MakeMaterial(shading, kRed));
+    Place({std::ssize(materials) - 3.0f, 0, 0}).Add<MeshRenderer>(square, materials.back());
+  }
+  Draw();
+  const std::size_t before = HeapInUse();
+  Scenes::Add("Bare", 1, [] {
+    GameObject::Create("Root").AddChild("Eye", {0, 10, 0}, Euler(90, 0, 0)).Add<Camera>();
+  });
+  Scenes::Load("Bare");
+  Draw();  // Opens it.
+  Draw();
+  // The driver holds more than a third of a megabyte for the simplest shader.
+  constexpr std::size_t kShader = 350'000;
+  EXPECT_LT(HeapInUse() + materials.size() * kShader, before);
 }
 
 TEST_F(RendererTest, AWidgetShowsACamerasTargetWhichIsRedrawnAtItsOwnRate) {

@@ -4,6 +4,8 @@
 
 #include <bit>
 
+#include "platform/scene/scenes.h"
+
 namespace platform {
 namespace {
 
@@ -75,6 +77,12 @@ void ChooseFaces(const DrawItem& item, const Mat4& model) {
 }
 
 void SurfacePainter::Begin(const View& view) {
+  // Each compiled shader holds about a megabyte in a software driver, and a scene needs 20 to 30
+  // of its own; those it shares with the last one are compiled again from the driver's cache.
+  if (const int scene = Scenes::OpenedCount(); scene != scene_) {
+    scene_ = scene;
+    programs_.clear();
+  }
   view_ = &view;
   const ViewUniforms uniforms = UniformsOf(view);
   glBindBufferBase(GL_UNIFORM_BUFFER, 0, viewBlock_);

@@ -24,7 +24,8 @@ class SurfacePainter {
   GpuDevice& device_;
   const View* view_ = nullptr;
   GlObject viewBlock_{GlObject::Kind::kBuffer};
-  std::unordered_map<unsigned, std::unique_ptr<Program>> programs_;
+  std::unordered_map<unsigned, std::unique_ptr<Program>> programs_;  ///< Those of this scene.
+  int scene_ = 0;
   CubeMapPtr outdoors_;
 };
 
