@@ -2,6 +2,7 @@
 
 #include <GLES3/gl3.h>
 
+#include <type_traits>
 #include <unordered_map>
 
 #include "platform/base/log.h"
@@ -21,13 +22,46 @@ constexpr float kPieceSteps = 255;  // Across a cluster's box, on each axis.
 struct Vertex {
   Vec3 position;
   Vec3 normal;
-  Vec2 uv;
   Color32 color;
 };
+// Nine in ten of a city's vertices have no texture coordinates. Their shaders read (0, 0), which
+// GL gives an input that no buffer feeds.
+struct TexturedVertex {
+  Vec3 position;
+  Vec3 normal;
+  Color32 color;
+  Vec2 uv;
+};
+constexpr unsigned kUvInput = 2;
 
 template <class T>
 T ValueOr(const std::vector<T>& values, std::size_t index, T fallback) {
   return index < values.size() ? values[index] : fallback;
+}
+
+/// Fills the bound vertex buffer from `mesh`, and points the shader's inputs at it.
+template <class V>
+void UploadVertices(const Mesh& mesh) {
+  std::vector<V> packed(mesh.vertices.size());
+  for (std::size_t i = 0; i < packed.size(); ++i) {
+    V& vertex = packed[i];
+    vertex.position = mesh.vertices[i];
+    vertex.normal = Normalized(ValueOr(mesh.normals, i, kUp));
+    vertex.color = ValueOr(mesh.colors, i, {});
+    if constexpr (std::is_same_v<V, TexturedVertex>) {
+      vertex.uv = ValueOr(mesh.uvs, i, {});
+    }
+  }
+  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(packed).size_bytes()),
+               packed.data(), GL_STATIC_DRAW);
+  BindVertexInput(0, 3, sizeof(V), offsetof(V, position));
+  BindVertexInput(1, 3, sizeof(V), offsetof(V, normal));
+  BindVertexInput(3, 0, sizeof(V), offsetof(V, color));
+  if constexpr (std::is_same_v<V, TexturedVertex>) {
+    BindVertexInput(kUvInput, 2, sizeof(V), offsetof(V, uv));
+  } else {
+    glDisableVertexAttribArray(kUvInput);
+  }
 }
 
 }  // namespace
@@ -106,23 +140,17 @@ void GpuMesh::Bind() const {
 }
 
 void GpuMesh::Upload(const Mesh& mesh) {
-  std::vector<Vertex> packed(mesh.vertices.size());
-  for (std::size_t i = 0; i < packed.size(); ++i) {
-    packed[i] = {mesh.vertices[i], Normalized(ValueOr(mesh.normals, i, kUp)),
-                 ValueOr(mesh.uvs, i, {}), ValueOr(mesh.colors, i, {})};
-  }
   Bind();
   glBindBuffer(GL_ARRAY_BUFFER, vertices_);
-  glBufferData(GL_ARRAY_BUFFER, static_cast<GLsizeiptr>(std::span(packed).size_bytes()),
-               packed.data(), GL_STATIC_DRAW);
+  if (!mesh.uvs.empty()) {
+    UploadVertices<TexturedVertex>(mesh);
+  } else {
+    UploadVertices<Vertex>(mesh);
+  }
   glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, indices_);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER,
                static_cast<GLsizeiptr>(std::span(mesh.triangles).size_bytes()),
                mesh.triangles.data(), GL_STATIC_DRAW);
-  BindVertexInput(0, 3, sizeof(Vertex), offsetof(Vertex, position));
-  BindVertexInput(1, 3, sizeof(Vertex), offsetof(Vertex, normal));
-  BindVertexInput(2, 2, sizeof(Vertex), offsetof(Vertex, uv));
-  BindVertexInput(3, 0, sizeof(Vertex), offsetof(Vertex, color));
 }
 
 Bounds GpuMesh::Piece::Within(const Bounds& cluster) const {
