@@ -35,6 +35,15 @@ void Mesh::Compact() {
   triangles.shrink_to_fit();
 }
 
+void Mesh::ReleaseArrays() {
+  // Assigned `{}`, a vector is only cleared; moved over, it gives back its memory.
+  vertices = std::vector<Vec3>();
+  normals = std::vector<Vec3>();
+  uvs = std::vector<Vec2>();
+  colors = std::vector<Color32>();
+  triangles = std::vector<std::uint32_t>();
+}
+
 std::shared_ptr<Mesh> Mesh::Clone() const {
   auto copy = std::make_shared<Mesh>(*this);
   copy->gpu = nullptr;

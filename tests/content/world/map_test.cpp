@@ -138,6 +138,21 @@ TEST_F(MapTest, TheBuildingsShowTheirWindows) {
   EXPECT_GT(facades, 0);
 }
 
+TEST_F(MapTest, TheSceneryIsLeftToTheRendererWithoutCoordinatesThatNothingReads) {
+  ShowAllRegions();
+  int scenery = 0;
+  for (const MeshRenderer* renderer : MeshRenderer::All()) {
+    const Material& material = *renderer->material;
+    if (!renderer->mesh->keepArrays) {
+      ++scenery;
+      if (!material.texture && !material.emissionMap) {
+        EXPECT_EQ(renderer->mesh->uvs.capacity(), 0u) << renderer->gameObject().name;
+      }
+    }
+  }
+  EXPECT_GT(scenery, 50);
+}
+
 TEST_F(MapTest, TheGarageDoorCanBeDrivenIntoFromTheAvenue) {
   Place({kGarage.position.x, 0.3f, -6}, 180);
   Keys("Up");

@@ -253,6 +253,18 @@ TEST_F(RendererTest, ChangedMeshesAndTexturesShowAndOutliveTheirContext) {
   EXPECT_TRUE(Near(Redrawn({4, 0, 0}), kGreen));
 }
 
+TEST_F(RendererTest, AMeshThatOnlyTheRendererReadsIsHeldByItAloneOnceDrawn) {
+  const MeshPtr mesh = PlaceSquare({}, 1, MakeMaterial(Shading::kUnlit, kRed)).mesh;
+  mesh->keepArrays = false;
+  EXPECT_TRUE(Near(Redrawn(), kRed));
+  for (const std::size_t room : {mesh->vertices.capacity(), mesh->normals.capacity(),
+                                 mesh->uvs.capacity(), mesh->triangles.capacity()}) {
+    EXPECT_EQ(room, 0u);
+  }
+  EXPECT_FALSE(mesh->bounds.Empty());
+  EXPECT_TRUE(Near(Redrawn(), kRed));
+}
+
 TEST_F(RendererTest, TheSunCastsShadowsOnlyWhereItIsAskedTo) {
   Light& sun = Place({}, Euler(45, 90, 0)).Add<Light>();
   sun.shadows = LightShadows::kSoft;

@@ -98,9 +98,9 @@ void BuildLand(GameObject& parent) {
   };
   GameObject& land = parent.AddChild("Terrain", origin);
   land.Add<TerrainCollider>(terrain).material = Resources::Load<PhysicsMaterial>(kTerrainMaterial);
-  land.Add<MeshRenderer>(BuildTerrainMesh(*terrain, paint),
-                         Resources::Load<Material>(kPlainMaterial))
-      .castShadows = false;
+  const MeshPtr surface = BuildTerrainMesh(*terrain, paint);
+  surface->keepArrays = false;  // The collider reads the heights.
+  land.Add<MeshRenderer>(surface, Resources::Load<Material>(kPlainMaterial)).castShadows = false;
   AddSea(s);
   s.Finish();
 }

@@ -97,9 +97,12 @@ void Scenery::Finish(float reach) {
     }
     const MaterialPtr material = Resources::Load<Material>(layer.material);
     const MeshPtr mesh = layer.builder.Build();
+    mesh->keepArrays = false;  // Only drawn: collisions have meshes of their own.
     // The facades' material is given its atlas later, by the time of day.
     if (&layer.builder != &facades && !material->texture && !material->emissionMap) {
-      mesh->uvs = {};  // Nothing would read them, and they are a fifth of a city's vertices.
+      // Nothing would read them, and they are a fifth of a city's vertices. Assigned `{}`, they
+      // would only be cleared.
+      mesh->uvs = std::vector<Vec2>();
     }
     GameObject& object = parent_.AddChild(layer.name);
     MeshRenderer& renderer = object.Add<MeshRenderer>(mesh, material);

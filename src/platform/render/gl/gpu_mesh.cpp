@@ -82,6 +82,10 @@ const GpuMesh& GpuMesh::Of(const Mesh& mesh) {
     copy.revision_ = mesh.revision;
     copy.Upload(mesh);
     copy.FindClusters(mesh);
+    if (!mesh.keepArrays) {
+      // Meshes are shared as const for drawing, but none is made const.
+      const_cast<Mesh&>(mesh).ReleaseArrays();
+    }
   }
   return copy;
 }
