@@ -1,6 +1,8 @@
 #include <cstdlib>
+#include <set>
 
 #include "platform/render/overlay.h"
+#include "platform/scene/scenes.h"
 #include "platform/ui/ui.h"
 #include "platform/ui/widgets.h"
 #include "support/fixtures.h"
@@ -41,9 +43,21 @@ class DrawingTest : public RuntimeTest {
     return box;
   }
 
+  /// The pictures that text was drawn from, held so that none can be mistaken for a later one.
+  std::set<TexturePtr> GlyphPages() {
+    BuildOverlay(overlay);
+    std::set<TexturePtr> pages;
+    for (const OverlayBatch& batch : overlay.batches) {
+      pages.insert(batch.texture);
+    }
+    return pages;
+  }
+
   Canvas& canvas = Canvas::Create("canvas");
   Overlay overlay;
 };
+
+constexpr char kDigits[] = "0123456789";
 
 TEST_F(DrawingTest, ShapesCoverTheirAreaAtEveryFill) {
   using Fill = Image::Fill;
@@ -109,6 +123,40 @@ TEST_F(DrawingTest, AnchorsFollowTheScreenAndMasksClipInPixels) {
   runtime.Resize(1080, 1080);
   BuildOverlay(overlay);
   EXPECT_EQ(fill.ScreenRect(), (Rect{{760, 990}, {1040, 1040}}));
+}
+
+TEST_F(DrawingTest, DigitsThatZoomInKeepToOnePageOfGlyphs) {
+  auto& label = Centered<Text>({1600, 400});
+  label.text = kDigits;
+  label.size = 150;
+  std::set<TexturePtr> pages;
+  for (float scale = 4; scale >= 1; scale -= 0.05f) {
+    label.transform().SetLocalScale(scale);
+    pages.merge(GlyphPages());
+  }
+  EXPECT_EQ(pages.size(), 1u);
+}
+
+TEST_F(DrawingTest, TheGlyphsOfAClosedSceneAreLetGoOf) {
+  auto& label = Centered<Text>({1600, 400});
+  label.text = kDigits;
+  std::set<TexturePtr> before;
+  for (float size = 20; size < 300; size += 10) {
+    label.size = size;
+    before.merge(GlyphPages());
+  }
+  ASSERT_GT(before.size(), 1u);
+  Scenes::Add("Next", 1, [] {
+    RectTransform::Create("widget", Canvas::Create("canvas").gameObject(), {.size = {400, 100}})
+        .gameObject()
+        .Add<Text>()
+        .text = kDigits;
+  });
+  Scenes::Load("Next");
+  runtime.Frame();
+  const std::set<TexturePtr> after = GlyphPages();
+  ASSERT_EQ(after.size(), 1u);
+  EXPECT_FALSE(before.contains(*after.begin()));
 }
 
 TEST_F(DrawingTest, AnUnknownIconIsReportedOnce) {

@@ -103,7 +103,7 @@ void FlatBrush::DrawGlyph(Font font, unsigned glyph, Vec2 pen, float size, Color
   const float wanted = size * pixelsPerUnit_;
   const bool exact = atRest && wanted <= GlyphAtlas::kLargestEm;
   const float stepped = std::exp2(std::ceil(2 * std::log2(std::max(wanted, 4.0f))) / 2);
-  const float em = exact ? wanted : std::min(stepped, GlyphAtlas::kLargestEm);
+  const float em = exact ? wanted : std::min(stepped, GlyphAtlas::kLargestResampledEm);
 
   Vec2 origin = toPixels_(pen);
   float shift = 0;

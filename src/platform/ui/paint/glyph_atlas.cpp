@@ -1,11 +1,14 @@
 #include "platform/ui/paint/glyph_atlas.h"
 
+#include <utility>
+
+#include "platform/scene/scenes.h"
 #include "platform/ui/paint/typefaces.h"
 
 namespace platform {
 namespace {
 
-constexpr std::size_t kMostPages = 8;
+constexpr std::size_t kMostPages = 4;  // Each holds 8 MB: 4 in memory and 4 in the driver.
 constexpr int kWhitePatch = 4;
 constexpr float kSizeSteps = 4;   ///< Sizes are kept to a quarter of a pixel.
 constexpr float kShiftSteps = 3;  ///< Places within a pixel, which keep small text evenly spaced.
@@ -58,7 +61,8 @@ bool GlyphAtlas::IsPage(const TexturePtr& texture) const {
 }
 
 void GlyphAtlas::Trim() {
-  if (pages_.size() > kMostPages) {
+  const int scene = std::exchange(scene_, Scenes::OpenedCount());
+  if (pages_.size() > kMostPages || (scene != scene_ && pages_.size() > 1)) {
     entries_.clear();
     pages_.clear();
   }

@@ -20,6 +20,9 @@ class GlyphAtlas : public System {
  public:
   static constexpr int kPageSize = 1024;
   static constexpr float kLargestEm = 512;  ///< Pixels.
+  /// Of a glyph that is resampled while it zooms or turns. A count-down's digits, zooming in from
+  /// twice this, filled most of a page at each of the two steps above it.
+  static constexpr float kLargestResampledEm = 256;
   /// Solid white on every page.
   static constexpr Vec2 kWhiteUv{2.0f / kPageSize};
 
@@ -32,7 +35,8 @@ class GlyphAtlas : public System {
   /// `shift` is the part of a pixel, 0..1, by which the pen stands to the right.
   const Entry& Get(Font font, unsigned glyph, float emPixels, float shift);
   bool IsPage(const TexturePtr& texture) const;
-  /// Starts afresh when resizing has left too many pages behind.
+  /// Starts afresh when resizing has left too many pages behind, or when a scene has gone, and
+  /// most of what its screens drew with it.
   void Trim();
 
  private:
@@ -43,6 +47,7 @@ class GlyphAtlas : public System {
   std::vector<TexturePtr> pages_;
   glm::ivec2 cursor_;  ///< On the last page, which is filled in rows.
   int rowHeight_ = 0;
+  int scene_ = 0;  ///< The count of scenes opened when it last trimmed.
 };
 
 }  // namespace platform
