@@ -4,6 +4,7 @@
 #include "platform/host/display.h"
 #include "platform/outdoors/sky.h"
 #include "platform/render/camera.h"
+#include "platform/render/cube_map.h"
 #include "platform/render/environment.h"
 #include "platform/render/light.h"
 #include "platform/render/mesh_renderer.h"
@@ -428,6 +429,26 @@ TEST_F(RendererTest, ANewSceneCompilesItsOwnShadersAndLetsGoOfTheLastOnes) {
   // The driver holds more than a third of a megabyte for the simplest shader.
   constexpr std::size_t kShader = 350'000;
   EXPECT_LT(HeapInUse() + materials.size() * kShader, before);
+}
+
+TEST_F(RendererTest, ReplacedPicturesAndCubeMapsAreGivenBack) {
+  const MaterialPtr paint = MakeMaterial(Shading::kCarPaint, kRed);
+  const MaterialPtr picture = MakeMaterial(Shading::kUnlit, kWhite);
+  PlaceSquare({-2, 0, 0}, 1, paint);
+  PlaceSquare({2, 0, 0}, 1, picture);
+  const auto replace = [&] {
+    paint->cube = CubeMap::Studio();
+    picture->texture = std::make_shared<Texture>(256, 256, kGreen);
+    Draw();
+  };
+  replace();
+  const std::size_t before = HeapInUse();
+  constexpr int kTimes = 30;
+  for (int i = 0; i < kTimes; ++i) {
+    replace();
+  }
+  // Each cube map holds 0.5 MB in the driver, and each picture 0.3 MB.
+  EXPECT_LT(HeapInUse(), before + 1'000'000);
 }
 
 TEST_F(RendererTest, AWidgetShowsACamerasTargetWhichIsRedrawnAtItsOwnRate) {

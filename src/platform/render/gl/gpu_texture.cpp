@@ -2,6 +2,10 @@
 
 #include <GLES3/gl3.h>
 
+#include <span>
+
+#include "platform/render/mipmaps.h"
+
 namespace platform {
 namespace {
 
@@ -12,8 +16,20 @@ struct GpuCube : GpuData {
   GlObject name{GlObject::Kind::kTexture};
 };
 
-void Upload(GLenum target, int width, int height, const std::vector<Color32>& pixels) {
+/// Fills the bound `target` with `pixels`, and with each of its smaller levels if `mipmaps`. GL
+/// could make those, but a software driver draws each level as a scene of its own, and keeps a
+/// scene's textures until it reuses the scene: a dozen cube maps, long deleted, were held so.
+void Upload(GLenum target, int width, int height, std::span<const Color32> pixels, bool mipmaps) {
   glTexImage2D(target, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
+  Picture level;
+  for (int depth = 1; mipmaps && (width > 1 || height > 1); ++depth) {
+    level = Halved(width, height, pixels);
+    width = level.width;
+    height = level.height;
+    pixels = level.pixels;
+    glTexImage2D(target, depth, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
+                 pixels.data());
+  }
 }
 
 void BindTo(TextureUnit unit, GLuint texture, GLuint sampler) {
@@ -43,10 +59,7 @@ GpuTexture& GpuTexture::Of(const Texture& texture) {
     return copy;
   }
   glBindTexture(GL_TEXTURE_2D, copy.pixels_);
-  Upload(GL_TEXTURE_2D, texture.width, texture.height, texture.pixels);
-  if (texture.mipmaps) {
-    glGenerateMipmap(GL_TEXTURE_2D);
-  }
+  Upload(GL_TEXTURE_2D, texture.width, texture.height, texture.pixels, texture.mipmaps);
   return copy;
 }
 
@@ -98,9 +111,8 @@ void TextureBinder::BindCube(const CubeMap& cube) const {
     const auto copy = std::make_shared<GpuCube>();
     glBindTexture(GL_TEXTURE_CUBE_MAP, copy->name);
     for (GLenum face = 0; face < cube.faces.size(); ++face) {
-      Upload(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, cube.size, cube.size, cube.faces[face]);
+      Upload(GL_TEXTURE_CUBE_MAP_POSITIVE_X + face, cube.size, cube.size, cube.faces[face], true);
     }
-    glGenerateMipmap(GL_TEXTURE_CUBE_MAP);
     cube.gpu = copy;
   }
   BindTo(kCubeUnit, static_cast<GpuCube&>(*cube.gpu).name, scene_[false]);
