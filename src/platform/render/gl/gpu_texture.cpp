@@ -17,18 +17,17 @@ struct GpuCube : GpuData {
 };
 
 /// Fills the bound `target` with `pixels`, and with each of its smaller levels if `mipmaps`. GL
-/// could make those, but a software driver draws each level as a scene of its own, and keeps a
-/// scene's textures until it reuses the scene: a dozen cube maps, long deleted, were held so.
+/// could make those, but when the software driver made them it went on holding up to a dozen
+/// cube maps after they were deleted, 7 MB, as it does the textures of the scenes it keeps.
 void Upload(GLenum target, int width, int height, std::span<const Color32> pixels, bool mipmaps) {
   glTexImage2D(target, 0, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   Picture level;
-  for (int depth = 1; mipmaps && (width > 1 || height > 1); ++depth) {
+  for (int mip = 1; mipmaps && (width > 1 || height > 1); ++mip) {
     level = Halved(width, height, pixels);
     width = level.width;
     height = level.height;
     pixels = level.pixels;
-    glTexImage2D(target, depth, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE,
-                 pixels.data());
+    glTexImage2D(target, mip, GL_RGBA8, width, height, 0, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   }
 }
 
