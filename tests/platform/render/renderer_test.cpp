@@ -388,7 +388,15 @@ std::size_t HeapInUse() {
   return heap.uordblks + heap.hblkhd;
 }
 
+/// Whether the allocator says how much it has handed out: a sanitizer's does not.
+bool HeapCounted() {
+  return HeapInUse() > 0;
+}
+
 TEST_F(RendererTest, ThePicturesThatAPauseNeedsAreGivenBackWhenPlayResumes) {
+  if (!HeapCounted()) {
+    GTEST_SKIP() << "The allocator does not say how much is in use";
+  }
   runtime.Resize(1280, 720);
   display.emplace(Display::Kind::kOffscreen);
   PlaceSquare({}, 3, MakeMaterial(Shading::kUnlit, kRed));
@@ -410,6 +418,9 @@ TEST_F(RendererTest, ThePicturesThatAPauseNeedsAreGivenBackWhenPlayResumes) {
 }
 
 TEST_F(RendererTest, ANewSceneCompilesItsOwnShadersAndLetsGoOfTheLastOnes) {
+  if (!HeapCounted()) {
+    GTEST_SKIP() << "The allocator does not say how much is in use";
+  }
   // Held here, the meshes and materials keep their copies in the driver through the change.
   const MeshPtr square = Square(1);
   std::vector<MaterialPtr> materials;
@@ -432,6 +443,9 @@ TEST_F(RendererTest, ANewSceneCompilesItsOwnShadersAndLetsGoOfTheLastOnes) {
 }
 
 TEST_F(RendererTest, ReplacedPicturesAndCubeMapsAreGivenBack) {
+  if (!HeapCounted()) {
+    GTEST_SKIP() << "The allocator does not say how much is in use";
+  }
   const MaterialPtr paint = MakeMaterial(Shading::kCarPaint, kRed);
   const MaterialPtr picture = MakeMaterial(Shading::kUnlit, kWhite);
   PlaceSquare({-2, 0, 0}, 1, paint);
